@@ -1,0 +1,24 @@
+#include "platform/fonts.h"
+
+#include <QStringList>
+
+namespace platform {
+
+void installFontSubstitutions() {
+    const QString fill = QStringLiteral("WenQuanYi Micro Hei");
+    const QString sung = QStringLiteral("AR PL SungtiL GB");
+    const QString kai = QStringLiteral("AR PL KaitiM GB");
+    QFont::insertSubstitutions(QStringLiteral("宋体"), {sung, fill});
+    QFont::insertSubstitutions(QStringLiteral("仿宋_GB2312"), {sung, fill});
+    QFont::insertSubstitutions(QStringLiteral("楷体_GB2312"), {kai, fill});
+    QFont::insertSubstitutions(QStringLiteral("隶书"), {kai, fill});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("DejaVu Sans"), fill});
+}
+
+QFont windowsFont(const QString &family, int pointSize, bool bold) {
+    QFont f(family, pointSize, bold ? QFont::Bold : QFont::Normal);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+// The Windows font names the programs ask for, substituted by installed faces of the same
+// style, with WenQuanYi filling every character they lack.
+#include <QFont>
+#include <QString>
+
+namespace platform {
+
+void installFontSubstitutions();
+QFont windowsFont(const QString &family, int pointSize, bool bold = false);
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#include "platform/msgbox.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+namespace platform {
+namespace {
+
+// Real modal boxes with the button texts of the Chinese platform.
+class QtMessageBoxService final : public MessageBoxService {
+public:
+    MsgResult show(QWidget *parent, const MessageRequest &r) override {
+        QMessageBox box(parent);
+        box.setWindowTitle(r.caption);
+        box.setText(r.text);
+        box.setIcon(qtIcon(r.icon));
+        std::vector<std::pair<QAbstractButton *, MsgResult>> buttons;
+        for (const Choice &c : choicesFor(r.buttons))
+            buttons.emplace_back(box.addButton(QString::fromUtf16(c.text), c.role), c.result);
+        box.setDefaultButton(static_cast<QPushButton *>(buttons.front().first));
+        // Esc answers the cancel button, or the only button of a box that has one.
+        if (buttons.size() == 1) box.setEscapeButton(buttons.front().first);
+        box.exec();
+        for (const auto &[button, result] : buttons)
+            if (box.clickedButton() == button) return result;
+        return buttons.size() == 1 ? buttons.front().second : MsgResult::Cancel;
+    }
+
+private:
+    struct Choice {
+        const char16_t *text;
+        QMessageBox::ButtonRole role;
+        MsgResult result;
+    };
+
+    static std::vector<Choice> choicesFor(MsgButtons buttons) {
+        const Choice ok{u"确定", QMessageBox::AcceptRole, MsgResult::Ok};
+        const Choice cancel{u"取消", QMessageBox::RejectRole, MsgResult::Cancel};
+        const Choice yes{u"是", QMessageBox::YesRole, MsgResult::Yes};
+        const Choice no{u"否", QMessageBox::NoRole, MsgResult::No};
+        const Choice retry{u"重试", QMessageBox::AcceptRole, MsgResult::Retry};
+        switch (buttons) {
+        case MsgButtons::OkCancel: return {ok, cancel};
+        case MsgButtons::YesNo: return {yes, no};
+        case MsgButtons::YesNoCancel: return {yes, no, cancel};
+        case MsgButtons::RetryCancel: return {retry, cancel};
+        case MsgButtons::Ok: break;
+        }
+        return {ok};
+    }
+
+    static QMessageBox::Icon qtIcon(MsgIcon icon) {
+        switch (icon) {
+        case MsgIcon::Information: return QMessageBox::Information;
+        case MsgIcon::Warning: return QMessageBox::Warning;
+        case MsgIcon::Critical: return QMessageBox::Critical;
+        case MsgIcon::Question: return QMessageBox::Question;
+        case MsgIcon::None: break;
+        }
+        return QMessageBox::NoIcon;
+    }
+};
+
+QtMessageBoxService &realService() {
+    static QtMessageBoxService service;
+    return service;
+}
+
+MessageBoxService *current = nullptr;
+
+}  // namespace
+
+MessageBoxService *setMessageBoxService(MessageBoxService *service) {
+    MessageBoxService *previous = current;
+    current = service;
+    return previous;
+}
+
+MsgResult messageBox(QWidget *parent, const QString &text, const QString &caption, MsgIcon icon, MsgButtons buttons) {
+    MessageBoxService &service = current ? *current : realService();
+    return service.show(parent, MessageRequest{text, caption, icon, buttons});
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// Exact decimal digits of a binary floating-point value, and rounding of those digits.
+// Every number format of the suite is built on this, so none depends on the C library's
+// own rounding rules.
+#include <string>
+
+namespace platform::numbers {
+
+struct Decimal {
+    bool negative = false;
+    std::string digits;  // significant digits, no leading zeros; "0" for zero
+    int exponent = 0;    // value = 0.d1d2d3... x 10^exponent  (so 1.5 is "15", exponent 1)
+};
+
+// The exact decimal value of v (finite values only).
+Decimal exactDecimal(double v);
+
+// Keeps `count` significant digits, a half going away from zero; trailing zeros removed.
+Decimal roundSignificant(Decimal d, int count);
+
+// Keeps `places` digits after the decimal point, a half going away from zero; trailing zeros removed.
+Decimal roundFixed(Decimal d, int places);
+
+}  // namespace platform::numbers

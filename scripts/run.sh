@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the suite and starts one program: ./scripts/run.sh [program] (Tessel1 by default).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-Tessel1}
+declare -A folder=([Tessel1]=tessel1 [Lensmetra]=lensmetra)
+if [ -z "${folder[$program]:-}" ]; then
+  echo "Unknown program '$program'. Programs: ${!folder[*]}" >&2
+  exit 2
+fi
+"$root/scripts/build.sh"
+exec "$root/build/${folder[$program]}/$program"
