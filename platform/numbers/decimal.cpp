@@ -45,6 +45,7 @@ Decimal exactDecimal(double v) {
     char buf[900];
     std::snprintf(buf, sizeof buf, "%.770e", v);
     Decimal d;
+    d.digits.clear();
     const char *p = buf;
     if (*p == '-') {
         d.negative = true;

@@ -1,0 +1,183 @@
+#include "lensmetra/form1.h"
+#include "platform/application.h"
+#include "platform/forms/optionbutton.h"
+#include "platform/forms/tabstrip.h"
+#include "platform/shell.h"
+#include "platform/testing/msgrecorder.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using platform::testing::MessageRecorder;
+
+namespace {
+
+class ShellRecorder final : public platform::ShellService {
+public:
+    ShellRecorder() : previous_(platform::setShellService(this)) {}
+    ~ShellRecorder() override { platform::setShellService(previous_); }
+    bool openUrl(const QString &address) override {
+        opened << address;
+        return true;
+    }
+    bool startDetached(const QString &, const QStringList &) override { return false; }
+    QStringList opened;
+
+private:
+    platform::ShellService *previous_;
+};
+
+}  // namespace
+
+class LensmetraWindowTest : public QObject {
+    Q_OBJECT
+
+    QPointer<lensmetra::Form1> form;
+    QLineEdit *box(int n) { return form->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(n)); }
+    QGroupBox *frame(int n) { return form->findChild<QGroupBox *>(QStringLiteral("Frame%1").arg(n)); }
+    platform::forms::TabStrip *tabs() { return form->findChild<platform::forms::TabStrip *>(QStringLiteral("TabStrip1")); }
+    void press() { QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton); }
+    void option(int n) {
+        QTest::mouseClick(form->findChild<platform::forms::OptionButton *>(QStringLiteral("Option%1").arg(n)),
+                          Qt::LeftButton);
+    }
+    void type(int n, const char *text) {
+        box(n)->setFocus();
+        box(n)->clear();
+        QTest::keyClicks(box(n), text);
+    }
+
+private slots:
+    void initTestCase() { platform::initApplication(); }
+    void init() {
+        form = new lensmetra::Form1;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+    }
+    void cleanup() { delete form; }
+
+    void startState() {
+        QCOMPARE(form->windowTitle(), QStringLiteral("监控镜头焦距及视场测算"));
+        QVERIFY(form->findChild<platform::forms::OptionButton *>(QStringLiteral("Option2"))->isChecked());
+        QCOMPARE(box(1)->text(), QStringLiteral("4.8"));
+        QCOMPARE(box(2)->text(), QStringLiteral("3.6"));
+        QVERIFY(frame(2)->isVisible() && frame(3)->isVisible());
+        QVERIFY(!frame(4)->isVisible() && !frame(5)->isVisible());
+        QCOMPARE(tabs()->selectedKey(), QStringLiteral("z1"));
+        for (int n = 3; n <= 11; ++n) QVERIFY(box(n)->text().isEmpty());
+        QCOMPARE(form->findChild<QLabel *>(QStringLiteral("Label16"))->text(),
+                 QStringLiteral("网址：") + lensmetra::webLinkAddress());
+    }
+
+    void focalLengthMode() {
+        MessageRecorder boxes;
+        type(3, "4");
+        type(4, "3");
+        type(5, "10");
+        press();
+        QCOMPARE(box(6)->text(), QStringLiteral("12"));
+        QCOMPARE(box(7)->text(), QStringLiteral("12"));
+        option(1);  // another sensor shows its size but recomputes nothing
+        QCOMPARE(box(1)->text(), QStringLiteral("3.2"));
+        QCOMPARE(box(2)->text(), QStringLiteral("2.4"));
+        QCOMPARE(box(6)->text(), QStringLiteral("12"));
+        type(3, "3");
+        press();
+        QCOMPARE(box(6)->text(), QStringLiteral("10.6666666666667"));
+        QCOMPARE(box(7)->text(), QStringLiteral("8"));
+        QVERIFY(boxes.boxes.empty());
+    }
+
+    void fieldModeKeepsTheOtherTabsBoxes() {
+        type(3, "4");
+        tabs()->setCurrentIndex(1);
+        QVERIFY(!frame(2)->isVisible() && !frame(3)->isVisible());
+        QVERIFY(frame(4)->isVisible() && frame(5)->isVisible());
+        type(8, "8");
+        type(9, "10");
+        press();
+        QCOMPARE(box(10)->text(), QStringLiteral("6"));
+        QCOMPARE(box(11)->text(), QStringLiteral("4.5"));
+        tabs()->setCurrentIndex(0);
+        QVERIFY(frame(2)->isVisible() && !frame(4)->isVisible());
+        QCOMPARE(box(3)->text(), QStringLiteral("4"));
+        QCOMPARE(box(10)->text(), QStringLiteral("6"));
+    }
+
+    void refusals_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("texts");  // boxes 3,4,5 or 8,9
+        QTest::addColumn<QString>("message");
+        QTest::newRow("width and height empty") << 0 << QStringList{"", "", "10"} << "物宽不能为空！";
+        QTest::newRow("height empty") << 0 << QStringList{"4", "", "10"} << "物高不能为空！";
+        QTest::newRow("distance empty") << 0 << QStringList{"4", "3", ""} << "物距不能为空！";
+        QTest::newRow("blank is no number") << 0 << QStringList{" ", "3", "10"} << "物宽必须是一个数字！";
+        QTest::newRow("lone point") << 0 << QStringList{"4", ".", "10"} << "物高必须是一个数字！";
+        QTest::newRow("two points") << 0 << QStringList{"4", "3", "1.2.3"} << "物距必须是一个数字！";
+        QTest::newRow("zero width") << 0 << QStringList{"0", "3", "10"} << "物宽不能为零！";
+        QTest::newRow("zero height") << 0 << QStringList{"4", "0.0", "10"} << "物高不能为零！";
+        QTest::newRow("focal empty") << 1 << QStringList{"", ""} << "焦距不能为空！";
+        QTest::newRow("field distance empty") << 1 << QStringList{"8", ""} << "物距不能为空！";
+        QTest::newRow("zero focal") << 1 << QStringList{"0", "10"} << "焦距不能为零！";
+    }
+    void refusals() {
+        QFETCH(int, tab);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, message);
+        tabs()->setCurrentIndex(tab);
+        const QList<int> boxes = tab == 0 ? QList<int>{3, 4, 5} : QList<int>{8, 9};
+        for (int i = 0; i < boxes.size(); ++i) box(boxes[i])->setText(texts[i]);
+        MessageRecorder recorder;
+        press();
+        QCOMPARE(recorder.texts(), QStringList{message});
+        QCOMPARE(recorder.boxes.front().caption, QStringLiteral("出错了！"));
+        QCOMPARE(recorder.boxes.front().icon, platform::MsgIcon::None);
+        QVERIFY(box(tab == 0 ? 6 : 10)->text().isEmpty());
+    }
+
+    void keyFilter() {
+        MessageRecorder boxes;
+        for (int n : {3, 4, 5, 8, 9}) {
+            tabs()->setCurrentIndex(n < 8 ? 0 : 1);
+            box(n)->setFocus();
+            QTest::keyClicks(box(n), "1a-2. 3");
+            QTest::keyClick(box(n), Qt::Key_Backspace);
+            QCOMPARE(box(n)->text(), QStringLiteral("12. "));
+        }
+        QCOMPARE(boxes.texts(), QStringList(10, QStringLiteral("请输入数字！")));
+        QCOMPARE(boxes.boxes.front().caption, QStringLiteral("出错了！"));
+
+        boxes.clear();
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("米"));
+        QApplication::sendEvent(box(9), &commit);
+        QCOMPARE(box(9)->text(), QStringLiteral("12. "));
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("请输入数字！")});
+
+        QApplication::clipboard()->setText(QStringLiteral("x"));  // pasted text is not filtered
+        box(9)->setFocus();
+        QTest::keyClick(box(9), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box(9)->text(), QStringLiteral("12. x"));
+    }
+
+    void linkOpensTheAddress() {
+        ShellRecorder shell;
+        QTest::mouseClick(form->findChild<QLabel *>(QStringLiteral("Label16")), Qt::LeftButton);
+        QCOMPARE(shell.opened, QStringList{lensmetra::webLinkAddress()});
+    }
+
+    void exitClosesTheWindow() {
+        QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        QTRY_VERIFY(form.isNull());
+    }
+};
+
+QTEST_MAIN(LensmetraWindowTest)
+#include "form1_test.moc"
