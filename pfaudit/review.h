@@ -29,7 +29,8 @@ struct FormState {
     float 变损无功电量 = 0;
 };
 
-// The six input values of one press, in meter units, kWh-meter days.
+// The six input values of one press: the meter readings, the CT ratio and the days the
+// meter ran, each read from its box as a Single.
 struct Readings {
     float 上次有功读数 = 0;
     float 上次无功读数 = 0;

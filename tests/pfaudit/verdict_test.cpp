@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(LowVoltage, Trees, ::testing::Values(
     VerdictCase{"energy_at_085_limit_row24", -1, 'L', 300, 0, 100, 300, 400, 1, 30, 24, 60, 51},
     VerdictCase{"difference_3_p60_row25", 1, 'L', 16000, 0, 0, 3, 4, 1, 30, 25, 60, 60},
     VerdictCase{"p_minus_q_0_row26", 1, 'L', 16000, 0, 0, 300, 400, 1, 30, 26, 60, 60},
+    VerdictCase{"p_minus_q_4_row26", 1, 'L', 16000, 0, 40, 300, 400, 1, 30, 26, 60, 56},
+    VerdictCase{"p_minus_q_5_row27", 1, 'L', 16000, 0, 50, 300, 400, 1, 30, 27, 60, 55},
     VerdictCase{"p_minus_q_9_row27", 1, 'L', 16000, 0, 100, 300, 400, 1, 30, 27, 60, 51},
     VerdictCase{"difference_1_p31_row27", 1, 'L', 16000, 0, 0, 1, 3, 1, 30, 27, 31, 31}),
     [](const ::testing::TestParamInfo<VerdictCase> &info) { return std::string(info.param.name); });
