@@ -3,7 +3,12 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-Tessel1}
-declare -A folder=([Tessel1]=tessel1 [Lensmetra]=lensmetra [Gensetsize]=gensetsize)
+declare -A folder=(
+  [Tessel1]=tessel1
+  [Lensmetra]=lensmetra
+  [Gensetsize]=gensetsize
+  [Pfaudit]=pfaudit
+)
 if [ -z "${folder[$program]:-}" ]; then
   echo "Unknown program '$program'. Programs: ${!folder[*]}" >&2
   exit 2
