@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the suite and starts one program: ./scripts/run.sh [program] (Tessel1 by default).
+# Builds the suite and starts one program: ./scripts/run.sh [program] (loadcalc by default).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-program=${1:-Tessel1}
-declare -A folder=([Tessel1]=tessel1 [Lensmetra]=lensmetra)
+program=${1:-loadcalc}
+declare -A folder=([Tessel1]=tessel1 [Lensmetra]=lensmetra [loadcalc]=loadcalc)
 if [ -z "${folder[$program]:-}" ]; then
   echo "Unknown program '$program'. Programs: ${!folder[*]}" >&2
   exit 2

@@ -8,7 +8,7 @@ namespace platform::numbers {
 
 struct Decimal {
     bool negative = false;
-    std::string digits;  // significant digits, no leading zeros; "0" for zero
+    std::string digits = "0";  // significant digits, no leading zeros; "0" for zero
     int exponent = 0;    // value = 0.d1d2d3... x 10^exponent  (so 1.5 is "15", exponent 1)
 };
 
