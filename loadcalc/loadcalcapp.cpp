@@ -7,6 +7,7 @@
 #include "loadcalc/print/mainframe.h"
 #include "platform/dialogs/appmessage.h"
 #include "platform/ole.h"
+#include "platform/print/printdialogs.h"
 #include "platform/singleinstance.h"
 
 #include <QApplication>
@@ -66,8 +67,9 @@ bool CLoadcalcApp::ProcessShellCommand(const QStringList &) {
     // The document holds nothing and reads nothing, so every command line comes to the
     // new empty document: its frame, created hidden, and its view.
     m_pDoc = std::make_unique<CLoadcalcDoc>();
-    m_pView = new CLoadcalcView;
+    m_pView = new CLoadcalcView(printer());
     m_pMainWnd = new CMainFrame(m_pView);
+    m_pView->OnInitialUpdate();
     return true;
 }
 
@@ -76,7 +78,7 @@ QPrinter &CLoadcalcApp::printer() {
     return *m_pPrinter;
 }
 
-void CLoadcalcApp::OnFilePrintSetup() {}
+void CLoadcalcApp::OnFilePrintSetup() { platform::print::pageSetupDialog(printer(), m_pMainWnd); }
 
 void CLoadcalcApp::BringDialogToFront() {
     // Hidden behind the shown print frame the dialog stays hidden; nothing new is shown.

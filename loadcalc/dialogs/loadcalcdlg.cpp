@@ -287,7 +287,10 @@ void CLoadcalcDlg::Calculate() {
 void CLoadcalcDlg::OnPrintDetail() {
     Calculate();
     hide();
-    if (CLoadcalcApp *app = CLoadcalcApp::current()) app->mainFrame()->showMaximized();
+    if (CLoadcalcApp *app = CLoadcalcApp::current()) {
+        app->mainFrame()->showMaximized();
+        app->mainFrame()->activateWindow();
+    }
 }
 
 }  // namespace loadcalc

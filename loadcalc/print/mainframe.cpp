@@ -4,18 +4,23 @@
 #include "loadcalc/loadcalcapp.h"
 #include "loadcalc/print/commands.h"
 #include "loadcalc/print/loadcalcview.h"
+#include "platform/print/previewpane.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPrintPreviewWidget>
+#include <QStackedWidget>
 #include <QStatusBar>
 
 namespace loadcalc {
 
-CMainFrame::CMainFrame(CLoadcalcView *view) : m_wndStatusBar(new QStatusBar(this)), m_pView(view) {
+CMainFrame::CMainFrame(CLoadcalcView *view)
+    : m_wndStatusBar(new QStatusBar(this)), m_pView(view), m_pPanes(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("CMainFrame"));
-    setCentralWidget(m_pView);
+    m_pPanes->addWidget(m_pView);
+    setCentralWidget(m_pPanes);
     OnCreate();
 }
 
@@ -43,9 +48,9 @@ void CMainFrame::OnCreate() {
     // The message pane shows its idle text while no prompt covers it; the key-state panes
     // show their names greyed, as Qt tells nothing of the lock keys.
     setStatusBar(m_wndStatusBar);
-    auto *idle = new QLabel(QStringLiteral("就绪"), m_wndStatusBar);
-    idle->setObjectName(QStringLiteral("messagePane"));
-    m_wndStatusBar->addWidget(idle, 1);
+    m_pMessagePane = new QLabel(QStringLiteral("就绪"), m_wndStatusBar);
+    m_pMessagePane->setObjectName(QStringLiteral("messagePane"));
+    m_wndStatusBar->addWidget(m_pMessagePane, 1);
     for (const char16_t *name : {u"大写", u"数字", u"滚动"}) {
         auto *pane = new QLabel(QString::fromUtf16(name), m_wndStatusBar);
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -59,13 +64,35 @@ void CMainFrame::closeEvent(QCloseEvent *event) {
     OnClose();
 }
 
+void CMainFrame::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    // The set may have changed while the frame was hidden.
+    if (m_pPreview) m_pPreview->preview()->updatePreview();
+}
+
+void CMainFrame::ShowPreview(platform::print::PreviewPane *preview) {
+    m_pPreview = preview;
+    m_pPanes->addWidget(preview);
+    m_pPanes->setCurrentWidget(preview);
+    connect(preview, &platform::print::PreviewPane::pageDescriptionChanged, m_pMessagePane, &QLabel::setText);
+}
+
+void CMainFrame::ClosePreview() {
+    if (m_pPreview) m_pPanes->removeWidget(m_pPreview);
+    m_pPreview = nullptr;
+    m_pPanes->setCurrentWidget(m_pView);
+    m_pMessagePane->setText(QStringLiteral("就绪"));
+}
+
 void CMainFrame::OnClose() { HideAndShowDialog(); }
 
 void CMainFrame::OnAppExit() { HideAndShowDialog(); }
 
 void CMainFrame::HideAndShowDialog() {
     hide();
-    if (m_pDlg) m_pDlg->showNormal();
+    if (!m_pDlg) return;
+    m_pDlg->showNormal();
+    m_pDlg->activateWindow();
 }
 
 }  // namespace loadcalc

@@ -6,7 +6,12 @@
 #include <QPointer>
 
 class QLabel;
+class QStackedWidget;
 class QStatusBar;
+
+namespace platform::print {
+class PreviewPane;
+}
 
 namespace loadcalc {
 
@@ -21,18 +26,25 @@ public:
     void OnClose();
     void OnAppExit();
     CLoadcalcView *view() const { return m_pView; }
+    // The print preview takes the view's place until it is closed.
+    void ShowPreview(platform::print::PreviewPane *preview);
+    void ClosePreview();
 
     QStatusBar *m_wndStatusBar;
     QPointer<CLoadcalcDlg> m_pDlg;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void OnCreate();
     void HideAndShowDialog();
 
     CLoadcalcView *m_pView;
+    QStackedWidget *m_pPanes;
+    QLabel *m_pMessagePane;
+    QPointer<platform::print::PreviewPane> m_pPreview;
 };
 
 }  // namespace loadcalc
