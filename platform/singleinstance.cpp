@@ -41,9 +41,12 @@ void SingleInstance::listen() {
     connect(server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *peer = server_->nextPendingConnection()) {
             connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-            connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
+            // The request may have arrived with the connection already.
+            const auto read = [this, peer] {
                 if (peer->readAll().contains(kActivate)) emit activationRequested();
-            });
+            };
+            connect(peer, &QLocalSocket::readyRead, this, read);
+            if (peer->bytesAvailable() > 0) read();
         }
     });
     server_->listen(path_);

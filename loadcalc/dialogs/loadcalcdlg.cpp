@@ -54,8 +54,8 @@ CLoadcalcDlg::CLoadcalcDlg() : Dialog(mainDialogTemplate()) {
 }
 
 void CLoadcalcDlg::Create() {
-    CreateModeless();
     CenterWindow();
+    CreateModeless();
 }
 
 void CLoadcalcDlg::DoDataExchange(platform::dialogs::DataExchange &dx) {
