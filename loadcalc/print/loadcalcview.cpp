@@ -4,6 +4,7 @@
 #include "loadcalc/print/mainframe.h"
 #include "loadcalc/print/resulttable.h"
 #include "platform/dialogs/appmessage.h"
+#include "platform/muldiv.h"
 #include "platform/print/painterdc.h"
 #include "platform/print/previewpane.h"
 #include "platform/print/printdialogs.h"
@@ -25,8 +26,6 @@ constexpr int kTop = -50;
 constexpr int kColumns = 8;
 // Device units kept free at the top and at the bottom of every printed page.
 constexpr int kPageMargin = 200;
-
-int toDevice(int logical, int dpi) { return static_cast<int>((static_cast<long long>(logical) * dpi + 50) / 100); }
 
 }  // namespace
 
@@ -86,8 +85,8 @@ void CLoadcalcView::SetScrollSizes(int width, int height) {
 }
 
 void CLoadcalcView::UpdateBars() {
-    const int w = toDevice(m_totalLog.width(), logicalDpiX());
-    const int h = toDevice(m_totalLog.height(), logicalDpiY());
+    const int w = platform::mulDiv(m_totalLog.width(), logicalDpiX(), 100);
+    const int h = platform::mulDiv(m_totalLog.height(), logicalDpiY(), 100);
     const QSize view = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, w - view.width()));
     horizontalScrollBar()->setPageStep(view.width());

@@ -1,19 +1,10 @@
 #include "platform/dialogs/dialogunits.h"
 
+#include "platform/muldiv.h"
+
 #include <QFontMetrics>
-#include <cstdlib>
 
 namespace platform::dialogs {
-namespace {
-
-// a * b / c rounded half away from zero, as the window manager's MulDiv.
-int mulDiv(int a, int b, int c) {
-    const long long p = static_cast<long long>(a) * b;
-    const long long q = (std::llabs(p) * 2 + c) / (2LL * c);
-    return static_cast<int>(p < 0 ? -q : q);
-}
-
-}  // namespace
 
 BaseUnits baseUnitsOf(const QFont &font) {
     const QFontMetrics fm(font);

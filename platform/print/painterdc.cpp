@@ -1,20 +1,12 @@
 #include "platform/print/painterdc.h"
 
+#include "platform/muldiv.h"
+
 #include <QPaintDevice>
 #include <QPainter>
-#include <cstdlib>
+#include <algorithm>
 
 namespace platform::print {
-namespace {
-
-// a * b / c rounded half away from zero.
-int mulDiv(int a, int b, int c) {
-    const long long p = static_cast<long long>(a) * b;
-    const long long q = (std::llabs(p) * 2 + c) / (2LL * c);
-    return static_cast<int>(p < 0 ? -q : q);
-}
-
-}  // namespace
 
 DeviceCaps deviceCapsOf(const QPaintDevice &device) {
     return {device.logicalDpiX(), device.logicalDpiY(), device.width(), device.height()};
