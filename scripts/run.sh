@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the suite and starts one program: ./scripts/run.sh [program] (Tessel1 by default).
+# Builds the suite and starts one program: ./scripts/run.sh [program] (loadcalc by default).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-program=${1:-Tessel1}
+program=${1:-loadcalc}
 declare -A folder=(
+  [loadcalc]=loadcalc
   [Tessel1]=tessel1
   [Lensmetra]=lensmetra
   [Gensetsize]=gensetsize

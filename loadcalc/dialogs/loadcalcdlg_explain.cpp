@@ -1,0 +1,9 @@
+#include "loadcalc/dialogs/loadcalcdlg.h"
+
+namespace loadcalc {
+
+void CLoadcalcDlg::OnCapacityExplain() {}
+
+void CLoadcalcDlg::OnSinglePhaseExplain() {}
+
+}  // namespace loadcalc

@@ -1,0 +1,9 @@
+#include "loadcalc/dialogs/loadcalcdlg.h"
+
+namespace loadcalc {
+
+void CLoadcalcDlg::OnReadParams() {}
+
+void CLoadcalcDlg::OnSaveParams() {}
+
+}  // namespace loadcalc

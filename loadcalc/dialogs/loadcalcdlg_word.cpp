@@ -1,0 +1,7 @@
+#include "loadcalc/dialogs/loadcalcdlg.h"
+
+namespace loadcalc {
+
+void CLoadcalcDlg::OnOutputWordFile() {}
+
+}  // namespace loadcalc

@@ -1,0 +1,96 @@
+#include "loadcalc/loadcalcapp.h"
+
+#include "loadcalc/dialogs/loadcalcdlg.h"
+#include "loadcalc/dialogs/template102.h"
+#include "loadcalc/print/loadcalcdoc.h"
+#include "loadcalc/print/loadcalcview.h"
+#include "loadcalc/print/mainframe.h"
+#include "platform/dialogs/appmessage.h"
+#include "platform/ole.h"
+#include "platform/print/printdialogs.h"
+#include "platform/singleinstance.h"
+
+#include <QApplication>
+#include <QPrinter>
+
+namespace loadcalc {
+namespace {
+
+CLoadcalcApp *theApp = nullptr;
+
+}  // namespace
+
+CLoadcalcApp::CLoadcalcApp() {
+    theApp = this;
+    platform::dialogs::setAppTitle(QString::fromUtf16(kAppTitle));
+}
+
+CLoadcalcApp::~CLoadcalcApp() {
+    delete m_pDlg;
+    delete m_pMainWnd;
+    if (theApp == this) theApp = nullptr;
+}
+
+CLoadcalcApp *CLoadcalcApp::current() { return theApp; }
+
+CMainFrame *CLoadcalcApp::mainFrame() const { return m_pMainWnd; }
+
+CLoadcalcView *CLoadcalcApp::view() const { return m_pView; }
+
+CLoadcalcDlg *CLoadcalcApp::dialog() const { return m_pDlg; }
+
+bool CLoadcalcApp::InitInstance(const QStringList &arguments) {
+    m_pInstance = new platform::SingleInstance(mainDialogTemplate().caption, this);
+    if (m_pInstance->askRunningCopy()) return false;
+    connect(m_pInstance, &platform::SingleInstance::activationRequested, this, [this] { BringDialogToFront(); });
+
+    if (!platform::oleInitialize()) {
+        platform::dialogs::appMessageBox(nullptr, QString::fromUtf16(kOleInitFailed));
+        return false;
+    }
+    platform::enable3dControls();
+    // The windows come and go by the program's own rule, not with the last one closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    if (!ProcessShellCommand(arguments)) return false;
+
+    m_pDlg = new CLoadcalcDlg;
+    m_pDlg->Create();
+
+    m_pMainWnd->m_pDlg = m_pDlg;
+    m_pView->m_pDlg = m_pDlg;
+    m_pMainWnd->setWindowTitle(QString::fromUtf16(kFrameTitle));
+    return true;
+}
+
+bool CLoadcalcApp::ProcessShellCommand(const QStringList &) {
+    // The document holds nothing and reads nothing, so every command line comes to the
+    // new empty document: its frame, created hidden, and its view.
+    m_pDoc = std::make_unique<CLoadcalcDoc>();
+    m_pView = new CLoadcalcView(printer());
+    m_pMainWnd = new CMainFrame(m_pView);
+    m_pView->OnInitialUpdate();
+    return true;
+}
+
+QPrinter &CLoadcalcApp::printer() {
+    if (!m_pPrinter) m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_pPrinter;
+}
+
+void CLoadcalcApp::OnFilePrintSetup() { platform::print::pageSetupDialog(printer(), m_pMainWnd); }
+
+void CLoadcalcApp::BringDialogToFront() {
+    // Hidden behind the shown print frame the dialog stays hidden; nothing new is shown.
+    if (!m_pDlg || !m_pDlg->isVisible()) return;
+    m_pDlg->raise();
+    m_pDlg->activateWindow();
+}
+
+void CLoadcalcApp::DestroyMainWindow() {
+    delete m_pMainWnd;
+    m_bEnded = true;
+    emit ended();
+}
+
+}  // namespace loadcalc

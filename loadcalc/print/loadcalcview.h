@@ -1,0 +1,64 @@
+#pragma once
+// The print frame's scroll view: it draws the set's result table in hundredths of an inch,
+// reading the main dialog's groups, Kt, voltage text and phase indicator at every drawing,
+// and prints and previews it page by page.
+#include "platform/print/previewpane.h"
+#include "platform/print/printjob.h"
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+#include <QSize>
+
+class QPrinter;
+
+namespace platform::print {
+class DC;
+}
+
+namespace loadcalc {
+
+class CLoadcalcDlg;
+
+class CLoadcalcView : public QAbstractScrollArea, public platform::print::Printable {
+    Q_OBJECT
+public:
+    explicit CLoadcalcView(QPrinter &printer);
+
+    void OnInitialUpdate();
+    void OnDraw(platform::print::DC &dc);
+
+    bool OnPreparePrinting(platform::print::PrintInfo &info) override;
+    bool OnBeginPrinting(const platform::print::DeviceCaps &caps, platform::print::PrintInfo &info) override;
+    void OnPrepareDC(platform::print::PainterDC &dc, const platform::print::PrintInfo *info) override;
+    void OnPrint(platform::print::PainterDC &dc, platform::print::PrintInfo &info) override;
+    void OnEndPrinting(platform::print::PrintInfo &) override {}
+
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void ClosePreview();
+
+    // The total size that the last drawing set, in hundredths of an inch.
+    QSize scrollSize() const { return m_totalLog; }
+    platform::print::PreviewPane *preview() const { return m_pPreview; }
+
+    int m_nRowCount = 0;
+    int m_nRowHeight = 0;
+    int m_nColWidth = 0;
+    QPointer<CLoadcalcDlg> m_pDlg;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The row count and sizes from the dialog's set; false without a dialog.
+    bool UpdateTableMetrics();
+    void SetScrollSizes(int width, int height);
+    void UpdateBars();
+
+    QPrinter &m_printer;
+    QSize m_totalLog;
+    QPointer<platform::print::PreviewPane> m_pPreview;
+};
+
+}  // namespace loadcalc

@@ -1,0 +1,61 @@
+#include "loadcalc/print/resulttable.h"
+
+#include "platform/numbers/leading.h"
+#include "platform/numbers/fixed.h"
+
+#include <cmath>
+
+namespace loadcalc {
+namespace {
+
+double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
+
+QString f2(double v) { return platform::numbers::fixedFormat(v, 2); }
+
+}  // namespace
+
+SetTotals setTotals(const std::vector<CEquipGroup> &groups, double kt, const QString &voltage, int phase) {
+    double ps = 0, pjs = 0, qjs = 0;
+    for (const CEquipGroup &g : groups) {
+        ps += g.m_dPs;
+        pjs += g.m_dPjs;
+        qjs += g.m_dQjs;
+    }
+    SetTotals t;
+    t.ps = ps;
+    t.p = pjs * kt;
+    t.q = qjs * kt;
+    t.s = std::sqrt(t.p * t.p + t.q * t.q);
+    const double u = platform::numbers::leadingDouble(voltage);
+    if (u > 0 && std::isfinite(u)) t.i = phase == 0 ? (t.s / std::sqrt(3.0)) / u : t.s / u;
+    return {finiteOrZero(t.ps), finiteOrZero(t.p), finiteOrZero(t.q), finiteOrZero(t.s), finiteOrZero(t.i)};
+}
+
+std::vector<QStringList> resultTableRows(const std::vector<CEquipGroup> &groups, double kt, const QString &voltage,
+                                         int phase) {
+    std::vector<QStringList> rows;
+    rows.push_back({QStringLiteral("序号"), QStringLiteral("设备容量"), QStringLiteral("需用系数"),
+                    QStringLiteral("功率因数"), QStringLiteral("有功计算"), QStringLiteral("无功计算"),
+                    QStringLiteral("视在计算"), QStringLiteral("计算电流")});
+    rows.push_back({QString(), QStringLiteral("kW"), QStringLiteral("Kx"), QStringLiteral("Cosφ"),
+                    QStringLiteral("负荷kW"), QStringLiteral("负荷kvar"), QStringLiteral("负荷kVA"), QStringLiteral("A")});
+    for (size_t k = 0; k < groups.size(); ++k) {
+        const CEquipGroup &g = groups[k];
+        rows.push_back({QString::number(k + 1), f2(g.m_dPs), f2(g.m_dKx), f2(g.m_dCos), f2(g.m_dPjs), f2(g.m_dQjs),
+                        f2(g.m_dSjs), f2(g.m_dIjs)});
+    }
+    const SetTotals t = setTotals(groups, kt, voltage, phase);
+    rows.push_back({QStringLiteral("总计"), f2(t.ps), QStringLiteral("---"), QStringLiteral("---"), f2(t.p), f2(t.q),
+                    f2(t.s), f2(t.i)});
+    return rows;
+}
+
+std::optional<int> pageCount(int rowCount, int rowHeight, int logPixelsY, int vertRes) {
+    const int h = vertRes - 400;
+    if (h <= 0) return std::nullopt;
+    const long long rowPx = static_cast<long long>(rowHeight) * logPixelsY / 100;
+    const long long topPx = 50LL * logPixelsY / 100;
+    return static_cast<int>((rowCount * rowPx + topPx) / h + 1);
+}
+
+}  // namespace loadcalc
