@@ -3,7 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-Tessel1}
-declare -A folder=([Tessel1]=tessel1 [Lensmetra]=lensmetra)
+declare -A folder=([Tessel1]=tessel1 [Lensmetra]=lensmetra [cablora]=cablora [Estatecap]=estatecap)
 if [ -z "${folder[$program]:-}" ]; then
   echo "Unknown program '$program'. Programs: ${!folder[*]}" >&2
   exit 2
