@@ -9,6 +9,8 @@ declare -A folder=(
   [Lensmetra]=lensmetra
   [Gensetsize]=gensetsize
   [Pfaudit]=pfaudit
+  [cablora]=cablora
+  [Estatecap]=estatecap
 )
 if [ -z "${folder[$program]:-}" ]; then
   echo "Unknown program '$program'. Programs: ${!folder[*]}" >&2

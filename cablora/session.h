@@ -1,0 +1,50 @@
+#pragma once
+// One run of the program: its windows, each open at most once, and what each design window
+// keeps from its last section calculation, which outlives the window itself.
+#include "cablora/section.h"
+
+#include <QPointer>
+
+namespace cablora {
+
+class FormMain;
+class DesignWindow;
+class frmAbout;
+
+enum class Design { SingleLoad, StreetLighting, MultiLoad };
+
+// The application title: the caption of every message box of the program.
+inline const QString kAppTitle = QStringLiteral("main");
+
+class Session {
+public:
+    Session() = default;
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+    ~Session();  // closes what is still open
+
+    // The start window, opened when it is not open.
+    FormMain *showStart();
+    // The design window, opened when it is not open, else brought to the front as it is.
+    DesignWindow *openDesign(Design design);
+    // The About window, opened when it is not open, else brought to the front.
+    frmAbout *openAbout();
+    // Closes every window of the program without a question, and ends it.
+    void endProgram();
+
+    KeptSection &kept(Design design) { return kept_[static_cast<int>(design)]; }
+
+    FormMain *start() const;
+    DesignWindow *design(Design d) const;
+    frmAbout *about() const;
+
+private:
+    void closeAll();
+
+    KeptSection kept_[3];
+    QPointer<FormMain> start_;
+    QPointer<DesignWindow> designs_[3];
+    QPointer<frmAbout> about_;
+};
+
+}  // namespace cablora

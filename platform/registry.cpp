@@ -1,0 +1,212 @@
+#include "platform/registry.h"
+
+#include "platform/gbk.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QStringList>
+
+namespace platform {
+namespace {
+
+const char *const kRootNames[] = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE", "HKEY_USERS",
+                                  "HKEY_CURRENT_CONFIG"};
+
+QString keyId(const QString &path) { return path.toCaseFolded(); }
+
+// Drops the backslashes that end a path: "A\B\" opens the key A\B.
+QString withoutTrailingSeparators(QString path) {
+    while (path.endsWith(QLatin1Char('\\'))) path.chop(1);
+    return path;
+}
+
+QString decodeFile(const QByteArray &bytes) {
+    if (bytes.startsWith("\xFF\xFE")) return QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
+    if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+    // REGEDIT4 files are in the system code page; version 5 files without a mark are taken as UTF-8.
+    if (bytes.startsWith("REGEDIT4")) return fromGbk(bytes);
+    return QString::fromUtf8(bytes);
+}
+
+// Logical lines: CR LF or LF ends, a backslash at the end continues a line (hex data).
+QStringList logicalLines(const QString &text) {
+    QStringList out;
+    QString pending;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        if (!pending.isEmpty()) line = pending + line.trimmed();
+        pending.clear();
+        if (line.endsWith(QLatin1Char('\\')) && !line.startsWith(QLatin1Char('['))) {
+            pending = line.chopped(1);
+            continue;
+        }
+        out << line;
+    }
+    if (!pending.isEmpty()) out << pending;
+    return out;
+}
+
+// A quoted text starting at `pos` with \\ and \" escapes; `pos` ends after the closing quote.
+std::optional<QString> quoted(const QString &line, qsizetype &pos) {
+    if (pos >= line.size() || line[pos] != QLatin1Char('"')) return std::nullopt;
+    QString out;
+    for (++pos; pos < line.size(); ++pos) {
+        const QChar c = line[pos];
+        if (c == QLatin1Char('"')) {
+            ++pos;
+            return out;
+        }
+        if (c == QLatin1Char('\\') && pos + 1 < line.size()) ++pos;
+        out += line[pos];
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> hexBytes(const QString &list) {
+    QByteArray out;
+    for (const QString &part : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const uint b = part.trimmed().toUInt(&ok, 16);
+        if (!ok || b > 0xFF) return std::nullopt;
+        out.append(static_cast<char>(b));
+    }
+    return out;
+}
+
+std::optional<RegistryValue> parseData(const QString &data) {
+    RegistryValue v;
+    if (data.startsWith(QLatin1Char('"'))) {
+        qsizetype pos = 0;
+        const auto text = quoted(data, pos);
+        if (!text || !data.mid(pos).trimmed().isEmpty()) return std::nullopt;
+        v.text = *text;
+        return v;
+    }
+    const QString lower = data.toLower();
+    if (lower.startsWith(QLatin1String("dword:"))) {
+        const QString digits = data.mid(6).trimmed();
+        bool ok = false;
+        v.number = digits.toUInt(&ok, 16);
+        if (!ok || digits.size() > 8) return std::nullopt;
+        v.type = RegDword;
+        return v;
+    }
+    qsizetype colon = -1;
+    if (lower.startsWith(QLatin1String("hex:"))) {
+        v.type = RegBinary;
+        colon = 3;
+    } else if (lower.startsWith(QLatin1String("hex("))) {
+        const qsizetype close = data.indexOf(QLatin1String("):"));
+        bool ok = false;
+        v.type = data.mid(4, close - 4).toUInt(&ok, 16);
+        if (close < 0 || !ok) return std::nullopt;
+        colon = close + 1;
+    } else {
+        return std::nullopt;
+    }
+    const auto bytes = hexBytes(data.mid(colon + 1));
+    if (!bytes) return std::nullopt;
+    v.bytes = *bytes;
+    return v;
+}
+
+// Every key of the file by case-folded full path ("HKEY_LOCAL_MACHINE\SOFTWARE\..."), with its
+// values by case-folded name.
+using Keys = QHash<QString, QHash<QString, RegistryValue>>;
+
+Keys readKeys() {
+    QFile file(registryFilePath());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QStringList lines = logicalLines(decodeFile(file.readAll()));
+    Keys keys;
+    auto first = lines.cbegin();
+    while (first != lines.cend() && first->trimmed().isEmpty()) ++first;
+    if (first == lines.cend()) return {};
+    const QString header = first->trimmed();
+    if (header != QLatin1String("REGEDIT4") && header != QLatin1String("Windows Registry Editor Version 5.00"))
+        return {};
+    QHash<QString, RegistryValue> *current = nullptr;
+    for (auto it = first + 1; it != lines.cend(); ++it) {
+        const QString line = it->trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            QString path = withoutTrailingSeparators(line.mid(1, line.size() - 2));
+            current = nullptr;
+            if (path.startsWith(QLatin1Char('-'))) {  // a removed key and everything below it
+                const QString id = keyId(path.mid(1));
+                for (auto k = keys.begin(); k != keys.end();)
+                    k = k.key() == id || k.key().startsWith(id + QLatin1Char('\\')) ? keys.erase(k) : std::next(k);
+                continue;
+            }
+            current = &keys[keyId(path)];
+            continue;
+        }
+        if (!current) continue;
+        QString name;
+        qsizetype pos = 0;
+        if (line.startsWith(QLatin1Char('@'))) {
+            pos = 1;
+        } else {
+            const auto n = quoted(line, pos);
+            if (!n) continue;
+            name = *n;
+        }
+        while (pos < line.size() && line[pos].isSpace()) ++pos;
+        if (pos >= line.size() || line[pos] != QLatin1Char('=')) continue;
+        const QString data = line.mid(pos + 1).trimmed();
+        if (data == QLatin1String("-")) {
+            current->remove(keyId(name));
+            continue;
+        }
+        if (const auto v = parseData(data)) current->insert(keyId(name), *v);
+    }
+    return keys;
+}
+
+}  // namespace
+
+QString registryFilePath() {
+    const QString path = qEnvironmentVariable("ELECSUITE_REGISTRY");
+    if (!path.isEmpty()) return path;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/elecsuite/registry.reg");
+}
+
+std::optional<RegistryValue> RegistryKey::value(const QString &name) const {
+    const auto it = values_.constFind(keyId(name));
+    if (it == values_.cend()) return std::nullopt;
+    return *it;
+}
+
+std::optional<QString> RegistryKey::readString(const QString &name) const {
+    const auto v = value(name);
+    if (!v || v->type != RegString) return std::nullopt;
+    return v->text;
+}
+
+std::optional<quint32> RegistryKey::readDword(const QString &name) const {
+    const auto v = value(name);
+    if (!v || v->type != RegDword) return std::nullopt;
+    return v->number;
+}
+
+std::optional<RegistryKey> openRegistryKey(RegistryRoot root, const QString &path) {
+    QString full = QString::fromLatin1(kRootNames[static_cast<int>(root)]);
+    const QString sub = withoutTrailingSeparators(path);
+    if (!sub.isEmpty()) full += QLatin1Char('\\') + sub;
+    const QString id = keyId(full);
+    const Keys keys = readKeys();
+    RegistryKey key;
+    const auto it = keys.constFind(id);
+    if (it != keys.cend()) {
+        key.values_ = *it;
+        return key;
+    }
+    if (sub.isEmpty()) return key;
+    for (auto k = keys.cbegin(); k != keys.cend(); ++k)
+        if (k.key().startsWith(id + QLatin1Char('\\'))) return key;
+    return std::nullopt;
+}
+
+}  // namespace platform
