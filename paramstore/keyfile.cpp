@@ -2,9 +2,9 @@
 
 #include "paramstore/orveldpdata.h"
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace {
 

@@ -14,9 +14,7 @@ using paramstore::kMaxPathLength;
 
 namespace {
 
-bool isValidName(const char *name) {
-    return name && ::strnlen(name, kMaxNameLength + 1) <= kMaxNameLength;
-}
+bool isValidName(const char *name) { return name && ::strnlen(name, kMaxNameLength + 1) <= kMaxNameLength; }
 
 // The parent of the node at a path and that node's index in it; false when the path has no
 // part or does not lead to a node.
@@ -80,9 +78,17 @@ std::int16_t COrvelDpData::ClearDataFromMemory() {
     if (m_nMainValueLength > 0) delete[] m_pMainValue;
     m_pMainValue = nullptr;
     m_nMainValueLength = 0;
-    for (COrvelDpData *child : m_SubValues) delete child;
+    // Children are taken apart before they are deleted, so that a deep tree costs no call stack.
+    std::vector<COrvelDpData *> pending;
+    pending.swap(m_SubValues);
+    while (!pending.empty()) {
+        COrvelDpData *node = pending.back();
+        pending.pop_back();
+        pending.insert(pending.end(), node->m_SubValues.begin(), node->m_SubValues.end());
+        node->m_SubValues.clear();
+        delete node;
+    }
     std::vector<std::string>().swap(m_SubKeyNames);
-    std::vector<COrvelDpData *>().swap(m_SubValues);
     m_nSubKeyCount = 0;
     return 0;
 }
@@ -101,7 +107,8 @@ std::int16_t COrvelDpData::SetMainValue(std::int16_t nLength, const unsigned cha
     return nLength;
 }
 
-std::int16_t COrvelDpData::SetSubValue(const char *pszPath, std::int16_t nLength, const unsigned char *pValue) {
+std::int16_t COrvelDpData::SetSubValue(const char *pszPath, std::int16_t nLength,
+                                       const unsigned char *pValue) {
     if (nLength < 0 || (nLength > 0 && !pValue)) return -1;
     COrvelDpData *node = GetSubValueFromPath(1, pszPath);
     if (!node) return -1;
@@ -139,7 +146,9 @@ COrvelDpData *COrvelDpData::GetSubValueFromKey(std::int16_t nCreate, const char 
     auto child = std::make_unique<COrvelDpData>();
     flag = 1;
     const auto at = static_cast<std::size_t>(GetSubKeyIndex(flag, pszName));
-    m_SubValues.reserve(m_SubValues.size() + 1);  // the pointer insert below cannot throw
+    // Room first, so that the pointer insert below cannot throw once the name is in.
+    if (m_SubValues.size() == m_SubValues.capacity())
+        m_SubValues.reserve(std::max<std::size_t>(4, 2 * m_SubValues.size()));
     m_SubKeyNames.insert(m_SubKeyNames.begin() + static_cast<std::ptrdiff_t>(at), pszName);
     m_SubValues.insert(m_SubValues.begin() + static_cast<std::ptrdiff_t>(at), child.get());
     ++m_nSubKeyCount;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -37,7 +38,21 @@ std::string_view nameAt(const unsigned char *p, std::size_t n) {
     return {text, ::strnlen(text, n)};
 }
 
-bool readAt(COrvelDpData &node, const unsigned char *p, std::size_t length, int depth) {
+// A node whose children are being read: its bytes, the next directory entry and next block.
+struct Open {
+    COrvelDpData *node;
+    const unsigned char *bytes;
+    std::size_t entry;
+    std::size_t block;
+    int next;
+    int count;
+};
+
+// Reads a node's value and checks its directory; a node with children is pushed to be
+// filled. False when the node's fields do not fit its `length` bytes, its names are not
+// strictly ascending, or it would nest children deeper than kMaxDepth.
+bool openNode(COrvelDpData &node, const unsigned char *p, std::size_t length, std::size_t depth,
+              std::vector<Open> &open) {
     if (length < 2) return false;
     const std::int16_t valueLength = get16(p);
     if (valueLength < 0 || length - 2 < static_cast<std::size_t>(valueLength) + 2) return false;
@@ -50,9 +65,8 @@ bool readAt(COrvelDpData &node, const unsigned char *p, std::size_t length, int 
     pos += 2;
     if (count < 0) return false;
     if (count == 0) return true;
-    if (depth >= paramstore::kMaxDepth) return false;
+    if (depth >= static_cast<std::size_t>(paramstore::kMaxDepth)) return false;
 
-    // Check the whole directory before building anything from it.
     const std::size_t directory = pos;
     std::size_t blocks = 0;
     std::string_view previous;
@@ -71,20 +85,33 @@ bool readAt(COrvelDpData &node, const unsigned char *p, std::size_t length, int 
 
     node.m_SubKeyNames.reserve(static_cast<std::size_t>(count));
     node.m_SubValues.reserve(static_cast<std::size_t>(count));
-    std::size_t block = pos;
-    pos = directory;
-    for (int i = 0; i < count; ++i) {
-        const std::size_t n = p[pos++];
-        const std::string_view name = nameAt(p + pos, n);
-        pos += n;
-        const std::uint32_t blockLength = get32(p + pos);
-        pos += 4;
-        node.m_SubKeyNames.emplace_back(name);
-        node.m_SubValues.push_back(new COrvelDpData);
-        node.m_nSubKeyCount = static_cast<std::int16_t>(i + 1);
+    open.push_back({&node, p, directory, pos, 0, count});
+    return true;
+}
+
+// Walks the tree with a stack of its own, so that the nesting depth costs no call stack.
+bool readTree(COrvelDpData &root, const unsigned char *p, std::size_t length) {
+    std::vector<Open> open;
+    if (!openNode(root, p, length, 0, open)) return false;
+    while (!open.empty()) {
+        Open &top = open.back();
+        if (top.next == top.count) {
+            open.pop_back();
+            continue;
+        }
+        const std::size_t n = top.bytes[top.entry];
+        const std::string_view name = nameAt(top.bytes + top.entry + 1, n);
+        const std::uint32_t blockLength = get32(top.bytes + top.entry + 1 + n);
+        top.entry += 1 + n + 4;
+        const unsigned char *block = top.bytes + top.block;
         // The position moves on by the whole block, whatever the child's own content.
-        if (!readAt(*node.m_SubValues.back(), p + block, blockLength, depth + 1)) return false;
-        block += blockLength;
+        top.block += blockLength;
+        ++top.next;
+        COrvelDpData &parent = *top.node;
+        parent.m_SubKeyNames.emplace_back(name);
+        parent.m_SubValues.push_back(new COrvelDpData);
+        parent.m_nSubKeyCount = static_cast<std::int16_t>(parent.m_SubValues.size());
+        if (!openNode(*parent.m_SubValues.back(), block, blockLength, open.size(), open)) return false;
     }
     return true;
 }
@@ -118,48 +145,81 @@ using Buffer = std::unique_ptr<unsigned char, FreeBuffer>;
 namespace paramstore {
 
 bool readNode(COrvelDpData &node, const unsigned char *bytes, std::size_t length) {
-    return readAt(node, bytes, length, 0);
+    return readTree(node, bytes, length);
 }
 
 }  // namespace paramstore
 
-std::int32_t COrvelDpData::WriteDataToBuffer(unsigned char *&pBuffer) const {
-    struct Block {
-        Buffer bytes;
-        std::int32_t length;
-    };
-    // Each child is serialised into a buffer of its own, then copied into this one.
-    std::vector<Block> blocks;
-    blocks.reserve(m_SubValues.size());
-    std::size_t total = 2 + static_cast<std::size_t>(m_nMainValueLength) + 2;
-    for (std::size_t i = 0; i < m_SubValues.size(); ++i) {
-        unsigned char *bytes = nullptr;
-        const std::int32_t length = m_SubValues[i]->WriteDataToBuffer(bytes);
-        blocks.push_back({Buffer(bytes), length});
-        total += 1 + m_SubKeyNames[i].size() + 4 + static_cast<std::size_t>(length);
-    }
+namespace {
 
-    auto *out = new unsigned char[total];
-    unsigned char *p = put16(out, m_nMainValueLength);
-    if (m_nMainValueLength > 0) {
-        std::memcpy(p, m_pMainValue, static_cast<std::size_t>(m_nMainValueLength));
-        p += m_nMainValueLength;
+struct Block {
+    Buffer bytes;
+    std::size_t length;
+};
+
+// A node being serialised: the blocks of its children serialised so far, and the length.
+struct Pending {
+    const COrvelDpData *node;
+    std::vector<Block> blocks;
+    std::size_t total;
+};
+
+// Writes a node's value, count and directory, then appends its children's blocks, freeing
+// each after it is copied.
+Block assemble(Pending &pending) {
+    const COrvelDpData &node = *pending.node;
+    Block out{Buffer(new unsigned char[pending.total]), pending.total};
+    unsigned char *p = put16(out.bytes.get(), node.m_nMainValueLength);
+    if (node.m_nMainValueLength > 0) {
+        std::memcpy(p, node.m_pMainValue, static_cast<std::size_t>(node.m_nMainValueLength));
+        p += node.m_nMainValueLength;
     }
-    p = put16(p, m_nSubKeyCount);
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const std::string &name = m_SubKeyNames[i];
+    p = put16(p, node.m_nSubKeyCount);
+    for (std::size_t i = 0; i < pending.blocks.size(); ++i) {
+        const std::string &name = node.m_SubKeyNames[i];
         *p++ = static_cast<unsigned char>(name.size());
         std::memcpy(p, name.data(), name.size());
         p += name.size();
-        p = put32(p, static_cast<std::uint32_t>(blocks[i].length));
+        p = put32(p, static_cast<std::uint32_t>(pending.blocks[i].length));
     }
-    for (Block &b : blocks) {
-        std::memcpy(p, b.bytes.get(), static_cast<std::size_t>(b.length));
+    for (Block &b : pending.blocks) {
+        std::memcpy(p, b.bytes.get(), b.length);
         p += b.length;
         b.bytes.reset();
     }
-    pBuffer = out;
-    return static_cast<std::int32_t>(total);
+    return out;
+}
+
+Pending start(const COrvelDpData *node) {
+    Pending pending{node, {}, 2 + static_cast<std::size_t>(node->m_nMainValueLength) + 2};
+    pending.blocks.reserve(node->m_SubValues.size());
+    return pending;
+}
+
+}  // namespace
+
+std::int32_t COrvelDpData::WriteDataToBuffer(unsigned char *&pBuffer) const {
+    // Each child is serialised into a buffer of its own, then copied into its parent's. The
+    // nodes under way are kept on a stack of our own, so that depth costs no call stack.
+    std::vector<Pending> stack;
+    stack.push_back(start(this));
+    for (;;) {
+        Pending &top = stack.back();
+        if (top.blocks.size() < top.node->m_SubValues.size()) {
+            const COrvelDpData *child = top.node->m_SubValues[top.blocks.size()];
+            stack.push_back(start(child));
+            continue;
+        }
+        Block done = assemble(top);
+        stack.pop_back();
+        if (stack.empty()) {
+            pBuffer = done.bytes.release();
+            return static_cast<std::int32_t>(done.length);
+        }
+        Pending &parent = stack.back();
+        parent.total += 1 + parent.node->m_SubKeyNames[parent.blocks.size()].size() + 4 + done.length;
+        parent.blocks.push_back(std::move(done));
+    }
 }
 
 std::int16_t COrvelDpData::ReadDataFromBuffer(const unsigned char *pBuffer) {

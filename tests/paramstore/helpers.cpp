@@ -70,8 +70,10 @@ bool isEmpty(const COrvelDpData &node) {
 }
 
 bool invariantsHold(const COrvelDpData &node) {
-    if (node.m_nMainValueLength < 0 || (node.m_nMainValueLength > 0) != (node.m_pMainValue != nullptr)) return false;
-    if (node.m_nSubKeyCount < 0 || static_cast<std::size_t>(node.m_nSubKeyCount) != node.m_SubKeyNames.size() ||
+    if (node.m_nMainValueLength < 0 || (node.m_nMainValueLength > 0) != (node.m_pMainValue != nullptr))
+        return false;
+    if (node.m_nSubKeyCount < 0 ||
+        static_cast<std::size_t>(node.m_nSubKeyCount) != node.m_SubKeyNames.size() ||
         node.m_SubKeyNames.size() != node.m_SubValues.size())
         return false;
     for (std::size_t i = 0; i < node.m_SubValues.size(); ++i) {
@@ -117,7 +119,8 @@ TempDir::~TempDir() {
 
 std::vector<std::string> TempDir::entries() const {
     std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename());
+    for (const auto &entry : std::filesystem::directory_iterator(path_))
+        names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
 }

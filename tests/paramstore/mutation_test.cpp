@@ -16,14 +16,22 @@ namespace {
 // Three sets of three groups with nine keys each, as the main program stores them.
 void sampleSets(COrvelDpData &root) {
     const std::string zero(1, '\0');
-    const char *keys[] = {"\xB6\xEE\xB6\xA8\xB5\xE7\xD1\xB9", "\xC8\xDD\xC1\xBF", "\xD0\xE8\xD2\xAA\xCF\xB5\xCA\xFD",
-                          "\xB9\xA6\xC2\xCA\xD2\xF2\xCA\xFD", "\xD3\xC3\xB5\xE7\xC9\xE8\xB1\xB8", "Pjs", "Qjs", "Sjs",
+    const char *keys[] = {"\xB6\xEE\xB6\xA8\xB5\xE7\xD1\xB9",
+                          "\xC8\xDD\xC1\xBF",
+                          "\xD0\xE8\xD2\xAA\xCF\xB5\xCA\xFD",
+                          "\xB9\xA6\xC2\xCA\xD2\xF2\xCA\xFD",
+                          "\xD3\xC3\xB5\xE7\xC9\xE8\xB1\xB8",
+                          "Pjs",
+                          "Qjs",
+                          "Sjs",
                           "Ijs"};
     for (const char *set : {"A", "\xB2\xE2\xCA\xD4", "zz"}) {
-        paramstore_test::set(root, (std::string(set) + "\\\xC9\xE8\xB1\xB8\xD7\xE9\xCA\xFD").c_str(), "3" + zero);
+        paramstore_test::set(root, (std::string(set) + "\\\xC9\xE8\xB1\xB8\xD7\xE9\xCA\xFD").c_str(),
+                             "3" + zero);
         for (int group = 1; group <= 3; ++group)
             for (const char *key : keys)
-                paramstore_test::set(root, (std::string(set) + "\\" + std::to_string(group) + "\\" + key).c_str(),
+                paramstore_test::set(root,
+                                     (std::string(set) + "\\" + std::to_string(group) + "\\" + key).c_str(),
                                      std::to_string(group * 7) + ".50" + zero);
     }
 }
@@ -117,11 +125,14 @@ TEST(Mutation, CorruptedFilesNeverFaultAndFailuresLeaveTheNodeEmpty) {
     lengthFields(body, 0, fields);
     for (const Field &field : fields) {
         std::uint32_t old = 0;
-        for (int i = 0; i < field.width; ++i) old |= static_cast<std::uint32_t>(body[field.offset + static_cast<std::size_t>(i)]) << (8 * i);
-        for (std::uint32_t v : {old + 1, old - 1, 0x7FFFu, 0x8000u, 0xFFFFu, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
+        for (int i = 0; i < field.width; ++i)
+            old |= static_cast<std::uint32_t>(body[field.offset + static_cast<std::size_t>(i)]) << (8 * i);
+        for (std::uint32_t v :
+             {old + 1, old - 1, 0x7FFFu, 0x8000u, 0xFFFFu, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
             Bytes mutated = body;
             for (int i = 0; i < field.width; ++i)
-                mutated[field.offset + static_cast<std::size_t>(i)] = static_cast<unsigned char>(v >> (8 * i));
+                mutated[field.offset + static_cast<std::size_t>(i)] =
+                    static_cast<unsigned char>(v >> (8 * i));
             reader.check(fileImage(mutated));
             if (testing::Test::HasFatalFailure()) return;
         }
@@ -133,7 +144,8 @@ TEST(Mutation, CorruptedFilesNeverFaultAndFailuresLeaveTheNodeEmpty) {
     std::uniform_int_distribution<int> bit(0, 7), flips(1, 8);
     for (int round = 0; round < 4000; ++round) {
         Bytes mutated = image;
-        for (int f = flips(random); f > 0; --f) mutated[position(random)] ^= static_cast<unsigned char>(1 << bit(random));
+        for (int f = flips(random); f > 0; --f)
+            mutated[position(random)] ^= static_cast<unsigned char>(1 << bit(random));
         reader.check(mutated);
         if (testing::Test::HasFatalFailure()) return;
     }

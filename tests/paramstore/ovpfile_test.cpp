@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <csignal>
 #include <fcntl.h>
-#include <filesystem>
-#include <string>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <string>
 
 using namespace paramstore_test;
 namespace fs = std::filesystem;
@@ -29,8 +29,8 @@ void prefill(COrvelDpData &node) {
 // A tree of two parameter sets with GBK names and text values with their zero byte.
 void sampleTree(COrvelDpData &root) {
     const std::string zero(1, '\0');
-    set(root, "A\\\xC9\xE8\xB1\xB8\xD7\xE9\xCA\xFD", "2" + zero);   // 设备组数
-    set(root, "A\\1\\\xC8\xDD\xC1\xBF", "12.00" + zero);            // 容量
+    set(root, "A\\\xC9\xE8\xB1\xB8\xD7\xE9\xCA\xFD", "2" + zero);  // 设备组数
+    set(root, "A\\1\\\xC8\xDD\xC1\xBF", "12.00" + zero);           // 容量
     set(root, "A\\2\\\xC8\xDD\xC1\xBF", "3.50" + zero);
     set(root, "\xB2\xE2\xCA\xD4\\\xCD\xAC\xCA\xB1\xCF\xB5\xCA\xFD", "0.90" + zero);  // 测试, 同时系数
 }
@@ -40,7 +40,8 @@ Bytes entry(const std::string &name, std::uint32_t blockLength) {
     Bytes out(1 + name.size() + 4);
     out[0] = static_cast<unsigned char>(name.size());
     std::copy(name.begin(), name.end(), out.begin() + 1);
-    for (std::size_t i = 0; i < 4; ++i) out[1 + name.size() + i] = static_cast<unsigned char>(blockLength >> (8 * i));
+    for (std::size_t i = 0; i < 4; ++i)
+        out[1 + name.size() + i] = static_cast<unsigned char>(blockLength >> (8 * i));
     return out;
 }
 
@@ -53,7 +54,8 @@ Bytes concat(std::initializer_list<Bytes> parts) {
 // `levels` nodes nested below the root, each the only (empty-named) child of the one above.
 Bytes chain(int levels) {
     Bytes node = bytes({0, 0, 0, 0});
-    for (int i = 0; i < levels; ++i) node = concat({bytes({0, 0, 1, 0}), entry("", static_cast<std::uint32_t>(node.size())), node});
+    for (int i = 0; i < levels; ++i)
+        node = concat({bytes({0, 0, 1, 0}), entry("", static_cast<std::uint32_t>(node.size())), node});
     return node;
 }
 
@@ -107,14 +109,15 @@ std::vector<BadFile> badFiles() {
         {"value_past_block", fileImage(concat({bytes({0, 0, 2, 0}), entry("a", 3), entry("b", 5),
                                                bytes({0x03, 0x00, 'x', 'y', 'z'}), kLeafA}))},
         // a's own child block runs past a's block into b's.
-        {"grandchild_past_block",
-         fileImage(concat({bytes({0, 0, 2, 0}), entry("a", 11), entry("b", 5), bytes({0, 0, 1, 0}), entry("", 9),
-                           kLeafA, kLeafA}))},
-        {"names_descending", fileImage(concat({bytes({0, 0, 2, 0}), entry("b", 5), entry("a", 5), kLeafA, kLeafA}))},
-        {"names_repeated", fileImage(concat({bytes({0, 0, 2, 0}), entry("a", 5), entry("a", 5), kLeafA, kLeafA}))},
+        {"grandchild_past_block", fileImage(concat({bytes({0, 0, 2, 0}), entry("a", 11), entry("b", 5),
+                                                    bytes({0, 0, 1, 0}), entry("", 9), kLeafA, kLeafA}))},
+        {"names_descending",
+         fileImage(concat({bytes({0, 0, 2, 0}), entry("b", 5), entry("a", 5), kLeafA, kLeafA}))},
+        {"names_repeated",
+         fileImage(concat({bytes({0, 0, 2, 0}), entry("a", 5), entry("a", 5), kLeafA, kLeafA}))},
         // A zero byte ends a name: "a\0b" reads as "a", which then repeats.
-        {"names_equal_after_zero",
-         fileImage(concat({bytes({0, 0, 2, 0}), entry("a", 5), entry(std::string("a\0b", 3), 5), kLeafA, kLeafA}))},
+        {"names_equal_after_zero", fileImage(concat({bytes({0, 0, 2, 0}), entry("a", 5),
+                                                     entry(std::string("a\0b", 3), 5), kLeafA, kLeafA}))},
         {"nested_16385_deep", fileImage(chain(16385))},
     };
 }
@@ -206,7 +209,8 @@ TEST(OvpFile, ReadsWhatItsBlocksHoldAndSkipsTheRest) {
     EXPECT_EQ(dump(node), "<>{a=<76>,b=<77>}");
 
     // A zero byte ends a directory name.
-    writeBytes(dir.file("zero.Ovp"), fileImage(concat({bytes({0, 0, 1, 0}), entry(std::string("k\0z", 3), 5), kLeafA})));
+    writeBytes(dir.file("zero.Ovp"),
+               fileImage(concat({bytes({0, 0, 1, 0}), entry(std::string("k\0z", 3), 5), kLeafA})));
     ASSERT_EQ(node.ReadDataFromOvpFile(dir.file("zero.Ovp").c_str()), 1);
     EXPECT_EQ(namesOf(node), std::vector<std::string>{"k"});
 }
@@ -219,6 +223,16 @@ TEST(OvpFile, ReadsTheDeepestNestingAPathCanReach) {
     int depth = 0;
     for (const COrvelDpData *n = &node; n->m_nSubKeyCount == 1; n = n->m_SubValues[0]) ++depth;
     EXPECT_EQ(depth, 16384);
+
+    // The same depth built by the longest path, written and read back.
+    std::string path = "a";
+    while (path.size() < 32767) path += "\\a";
+    ASSERT_EQ(path.size(), 32767u);
+    COrvelDpData deep;
+    set(deep, path.c_str(), "end");
+    ASSERT_EQ(deep.WriteDataToOvpFile(dir.file("path.Ovp").c_str()), 1);
+    ASSERT_EQ(node.ReadDataFromOvpFile(dir.file("path.Ovp").c_str()), 1);
+    EXPECT_EQ(valueOf(node.GetSubValueFromPath(0, path.c_str())), "end");
 }
 
 TEST(OvpFile, AFileHeldByAnotherOperationCannotBeOpened) {
@@ -286,7 +300,8 @@ TEST(OvpFileWrite, FailureInTheMiddleLeavesTheOldFile) {
 
     EXPECT_EQ(result, 0);
     EXPECT_EQ(readBytes(path), before);
-    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"p.Ovp", "p.Ovp.lock"})) << "no temporary file is left";
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"p.Ovp", "p.Ovp.lock"}))
+        << "no temporary file is left";
 }
 
 TEST(OvpFileWrite, ReadOnlyFolderFailsAndLeavesTheOldFile) {
@@ -319,5 +334,6 @@ TEST(OvpFileWrite, ReplacesAFileBehindASymbolicLinkAndKeepsItsMode) {
     ASSERT_EQ(root.WriteDataToOvpFile(dir.file("link.Ovp").c_str()), 1);
     EXPECT_TRUE(fs::is_symlink(dir.path() / "link.Ovp"));
     EXPECT_EQ(readBytes(real), fileImage(serialise(root)));
-    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(real).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }

@@ -29,12 +29,13 @@ TEST(Serialise, LaysOutDirectoryThenBlocksInNameOrder) {
     set(root, "a", "1");
     set(root, "a\\c", "");
     // a: 01 00 '1' 01 00 | 01 'c' 04 00 00 00 | 00 00 00 00 (15 bytes); bb: 01 00 '2' 00 00 (5 bytes)
-    EXPECT_EQ(serialise(root),
-              bytes({0x00, 0x00, 0x02, 0x00,                                             // no value, 2 children
-                     0x01, 'a', 0x0F, 0x00, 0x00, 0x00, 0x02, 'b', 'b', 0x05, 0x00, 0x00, 0x00,  // directory
-                     0x01, 0x00, '1', 0x01, 0x00, 0x01, 'c', 0x04, 0x00, 0x00, 0x00,      // block a
-                     0x00, 0x00, 0x00, 0x00,                                              //   its child c
-                     0x01, 0x00, '2', 0x00, 0x00}));                                      // block bb
+    EXPECT_EQ(
+        serialise(root),
+        bytes({0x00, 0x00, 0x02, 0x00,  // no value, 2 children
+               0x01, 'a',  0x0F, 0x00, 0x00, 0x00, 0x02, 'b',  'b',  0x05, 0x00, 0x00, 0x00,  // directory
+               0x01, 0x00, '1',  0x01, 0x00, 0x01, 'c',  0x04, 0x00, 0x00, 0x00,              // block a
+               0x00, 0x00, 0x00, 0x00,                                                        //   its child c
+               0x01, 0x00, '2',  0x00, 0x00}));                                               // block bb
 }
 
 namespace {
@@ -46,7 +47,8 @@ void grow(COrvelDpData &node, std::mt19937 &random, int depth, int fanout) {
         children(0, fanout);
     std::string value(static_cast<std::size_t>(valueLength(random)), '\0');
     for (char &c : value) c = static_cast<char>(byte(random));
-    node.SetMainValue(static_cast<std::int16_t>(value.size()), reinterpret_cast<const unsigned char *>(value.data()));
+    node.SetMainValue(static_cast<std::int16_t>(value.size()),
+                      reinterpret_cast<const unsigned char *>(value.data()));
     if (depth == 0) return;
     const int count = children(random);
     for (int i = 0; i < count; ++i) {
@@ -97,12 +99,12 @@ TEST(ReadBuffer, MayReadFromItsOwnValue) {
 
 TEST(ReadBuffer, RefusesNegativeCountsAndUnorderedNames) {
     const Bytes cases[] = {
-        bytes({0xFF, 0xFF, 0x00, 0x00}),                                   // value length -1
-        bytes({0x00, 0x00, 0xFF, 0xFF}),                                   // child count -1
-        bytes({0x00, 0x00, 0x02, 0x00, 0x01, 'b', 0x04, 0x00, 0x00, 0x00,  // b before a
-               0x01, 'a', 0x04, 0x00, 0x00, 0x00, 0, 0, 0, 0, 0, 0, 0, 0}),
-        bytes({0x00, 0x00, 0x02, 0x00, 0x01, 'a', 0x04, 0x00, 0x00, 0x00,  // a twice
-               0x01, 'a', 0x04, 0x00, 0x00, 0x00, 0, 0, 0, 0, 0, 0, 0, 0}),
+        bytes({0xFF, 0xFF, 0x00, 0x00}),                                    // value length -1
+        bytes({0x00, 0x00, 0xFF, 0xFF}),                                    // child count -1
+        bytes({0x00, 0x00, 0x02, 0x00, 0x01, 'b',  0x04, 0x00, 0x00, 0x00,  // b before a
+               0x01, 'a',  0x04, 0x00, 0x00, 0x00, 0,    0,    0,    0,    0, 0, 0, 0}),
+        bytes({0x00, 0x00, 0x02, 0x00, 0x01, 'a',  0x04, 0x00, 0x00, 0x00,  // a twice
+               0x01, 'a',  0x04, 0x00, 0x00, 0x00, 0,    0,    0,    0,    0, 0, 0, 0}),
     };
     for (const Bytes &form : cases) {
         COrvelDpData node;

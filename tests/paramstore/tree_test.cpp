@@ -58,7 +58,8 @@ class InsertionOrder : public testing::TestWithParam<OrderCase> {};
 
 TEST_P(InsertionOrder, ChildrenAreKeptInUnsignedByteOrder) {
     COrvelDpData root;
-    for (const std::string &name : GetParam().inserted) ASSERT_NE(root.GetSubValueFromKey(1, name.c_str()), nullptr);
+    for (const std::string &name : GetParam().inserted)
+        ASSERT_NE(root.GetSubValueFromKey(1, name.c_str()), nullptr);
     EXPECT_EQ(namesOf(root), GetParam().stored);
     EXPECT_EQ(root.m_nSubKeyCount, static_cast<std::int16_t>(GetParam().stored.size()));
     EXPECT_TRUE(invariantsHold(root));
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OrderCase{"bac", {"b", "a", "c"}, {"a", "b", "c"}},
                     OrderCase{"prefix first", {"abc", "ab", "a", "abd"}, {"a", "ab", "abc", "abd"}},
                     // GBK bytes (0x80 and above) sort after ASCII, compared unsigned.
-                    OrderCase{"high bytes", {"\xD6\xD0", "z", "\x81\x40", "A"}, {"A", "z", "\x81\x40", "\xD6\xD0"}},
+                    OrderCase{
+                        "high bytes", {"\xD6\xD0", "z", "\x81\x40", "A"}, {"A", "z", "\x81\x40", "\xD6\xD0"}},
                     OrderCase{"repeated name", {"k", "k", "j"}, {"j", "k"}},
                     OrderCase{"no case folding", {"a", "B", "b", "A"}, {"A", "B", "a", "b"}}),
     [](const auto &info) {
@@ -259,17 +261,16 @@ TEST_P(Rename, MovesTheNodeToItsNewPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Rename,
-    testing::Values(
-        RenameCase{"b_to_d", "b", "d", 1, "<>{a=<41>,c=<43>,d=<42>{x=<58>}}"},
-        RenameCase{"b_to_0", "b", "0", 1, "<>{0=<42>{x=<58>},a=<41>,c=<43>}"},
-        RenameCase{"b_to_bb", "b", "bb", 1, "<>{a=<41>,bb=<42>{x=<58>},c=<43>}"},
-        RenameCase{"c_to_0", "c", "0", 1, "<>{0=<43>,a=<41>,b=<42>{x=<58>}}"},
-        RenameCase{"a_to_z", "a", "z", 1, "<>{b=<42>{x=<58>},c=<43>,z=<41>}"},
-        RenameCase{"own_name", "b", "b", 1, "<>{a=<41>,b=<42>{x=<58>},c=<43>}"},
-        RenameCase{"deeper", "\\b\\x\\", "y", 1, "<>{a=<41>,b=<42>{y=<58>},c=<43>}"},
-        RenameCase{"taken_name", "b", "c", 0, "<>{a=<41>,b=<42>{x=<58>},c=<43>}"},
-        RenameCase{"missing_child", "q", "d", 0, "<>{a=<41>,b=<42>{x=<58>},c=<43>}"},
-        RenameCase{"missing_parent", "q\\x", "d", 0, "<>{a=<41>,b=<42>{x=<58>},c=<43>}"}),
+    testing::Values(RenameCase{"b_to_d", "b", "d", 1, "<>{a=<41>,c=<43>,d=<42>{x=<58>}}"},
+                    RenameCase{"b_to_0", "b", "0", 1, "<>{0=<42>{x=<58>},a=<41>,c=<43>}"},
+                    RenameCase{"b_to_bb", "b", "bb", 1, "<>{a=<41>,bb=<42>{x=<58>},c=<43>}"},
+                    RenameCase{"c_to_0", "c", "0", 1, "<>{0=<43>,a=<41>,b=<42>{x=<58>}}"},
+                    RenameCase{"a_to_z", "a", "z", 1, "<>{b=<42>{x=<58>},c=<43>,z=<41>}"},
+                    RenameCase{"own_name", "b", "b", 1, "<>{a=<41>,b=<42>{x=<58>},c=<43>}"},
+                    RenameCase{"deeper", "\\b\\x\\", "y", 1, "<>{a=<41>,b=<42>{y=<58>},c=<43>}"},
+                    RenameCase{"taken_name", "b", "c", 0, "<>{a=<41>,b=<42>{x=<58>},c=<43>}"},
+                    RenameCase{"missing_child", "q", "d", 0, "<>{a=<41>,b=<42>{x=<58>},c=<43>}"},
+                    RenameCase{"missing_parent", "q\\x", "d", 0, "<>{a=<41>,b=<42>{x=<58>},c=<43>}"}),
     [](const auto &info) { return std::string(info.param.label); });
 
 TEST(Delete, RemovesTheNodeWithItsSubtree) {

@@ -5,22 +5,28 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr int kGroups = 20;
 // GBK names of the nine keys of a group and of the two keys of a set.
-const char *const kGroupKeys[9] = {"\xB6\xEE\xB6\xA8\xB5\xE7\xD1\xB9", "\xC8\xDD\xC1\xBF",
-                                   "\xD0\xE8\xD2\xAA\xCF\xB5\xCA\xFD", "\xB9\xA6\xC2\xCA\xD2\xF2\xCA\xFD",
-                                   "\xD3\xC3\xB5\xE7\xC9\xE8\xB1\xB8", "Pjs", "Qjs", "Sjs", "Ijs"};
+const char *const kGroupKeys[9] = {"\xB6\xEE\xB6\xA8\xB5\xE7\xD1\xB9",
+                                   "\xC8\xDD\xC1\xBF",
+                                   "\xD0\xE8\xD2\xAA\xCF\xB5\xCA\xFD",
+                                   "\xB9\xA6\xC2\xCA\xD2\xF2\xCA\xFD",
+                                   "\xD3\xC3\xB5\xE7\xC9\xE8\xB1\xB8",
+                                   "Pjs",
+                                   "Qjs",
+                                   "Sjs",
+                                   "Ijs"};
 const char *const kSetKeys[2] = {"\xC9\xE8\xB1\xB8\xD7\xE9\xCA\xFD", "\xCD\xAC\xCA\xB1\xCF\xB5\xCA\xFD"};
 
 // Nodes in a tree of `sets` sets: the root, and per set its node, two keys, 20 group nodes
@@ -48,8 +54,8 @@ void buildSets(COrvelDpData &root, int sets) {
 }
 
 void perNode(benchmark::State &state, int sets) {
-    state.counters["per_node"] =
-        benchmark::Counter(nodesOf(sets), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_node"] = benchmark::Counter(
+        nodesOf(sets), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 std::vector<unsigned char> serialised(int sets) {

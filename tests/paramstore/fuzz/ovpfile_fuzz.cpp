@@ -12,7 +12,8 @@
 namespace {
 
 bool sound(const COrvelDpData &node) {
-    if (node.m_nMainValueLength < 0 || (node.m_nMainValueLength > 0) != (node.m_pMainValue != nullptr)) return false;
+    if (node.m_nMainValueLength < 0 || (node.m_nMainValueLength > 0) != (node.m_pMainValue != nullptr))
+        return false;
     if (static_cast<std::size_t>(node.m_nSubKeyCount) != node.m_SubKeyNames.size() ||
         node.m_SubKeyNames.size() != node.m_SubValues.size())
         return false;
@@ -37,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::vector<unsigned char> image(data, data + size);
     COrvelDpData root;
     if (!paramstore::readFileImage(root, image.data(), image.size())) {
-        if (root.m_nMainValueLength != 0 || root.m_nSubKeyCount != 0 || !root.m_SubValues.empty()) std::abort();
+        if (root.m_nMainValueLength != 0 || root.m_nSubKeyCount != 0 || !root.m_SubValues.empty())
+            std::abort();
         return 0;
     }
     if (!sound(root)) std::abort();
