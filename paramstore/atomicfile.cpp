@@ -75,6 +75,11 @@ FileLock::~FileLock() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+bool isRegularFile(const char *path) {
+    struct stat st {};
+    return ::stat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool readWholeFile(const char *path, std::vector<unsigned char> &content) {
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;

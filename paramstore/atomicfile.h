@@ -29,6 +29,9 @@ private:
     State state_ = State::Unavailable;
 };
 
+// Whether the path names a regular file (or a link to one).
+bool isRegularFile(const char *path);
+
 // The whole content of a regular file; false when it cannot be opened or read.
 bool readWholeFile(const char *path, std::vector<unsigned char> &content);
 

@@ -45,7 +45,8 @@ void COrvelDpData::ScrambleBuffer(std::int32_t nLength, unsigned char *pBuffer) 
 
 std::int16_t COrvelDpData::ReadDataFromOvpFile(const char *pszPath) {
     ClearDataFromMemory();
-    if (!pszPath) return 0;
+    // No lock file is made beside what is no file.
+    if (!pszPath || !paramstore::isRegularFile(pszPath)) return 0;
     // A folder where no lock file can be made (read only) has no writer to keep off.
     const paramstore::FileLock lock(pszPath);
     if (lock.state() == paramstore::FileLock::State::Busy) return 0;

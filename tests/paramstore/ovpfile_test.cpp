@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <algorithm>
@@ -178,11 +180,13 @@ TEST(OvpFile, MissingFileOrFolderReadsAsFailureAndEmpties) {
     EXPECT_EQ(node.ReadDataFromOvpFile(dir.file("no/such/folder.Ovp").c_str()), 0);
     EXPECT_TRUE(isEmpty(node));
     prefill(node);
-    EXPECT_EQ(node.ReadDataFromOvpFile(dir.path().c_str()), 0) << "a folder is no file";
+    fs::create_directory(dir.path() / "folder.Ovp");
+    EXPECT_EQ(node.ReadDataFromOvpFile(dir.file("folder.Ovp").c_str()), 0) << "a folder is no file";
     EXPECT_TRUE(isEmpty(node));
     prefill(node);
     EXPECT_EQ(node.ReadDataFromOvpFile(nullptr), 0);
     EXPECT_TRUE(isEmpty(node));
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"folder.Ovp"}) << "no lock file beside what is no file";
 }
 
 TEST_P(UnreadableFile, ReadsAsFailureAndLeavesTheNodeEmpty) {
@@ -304,15 +308,59 @@ TEST(OvpFileWrite, FailureInTheMiddleLeavesTheOldFile) {
         << "no temporary file is left";
 }
 
+namespace {
+
+bool setImmutable(const fs::path &folder, bool on) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+// Makes a folder refuse new entries while the object lives: without write permission, or,
+// since permissions do not bind root, with the file system's immutable flag.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const fs::path &folder) : folder_(folder), root_(::geteuid() == 0) {
+        if (root_) {
+            done_ = setImmutable(folder_, true);
+        } else {
+            fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);
+            done_ = true;
+        }
+    }
+    ~ReadOnlyFolder() {
+        if (!done_) return;
+        if (root_)
+            setImmutable(folder_, false);
+        else
+            fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::add);
+    }
+    bool done() const { return done_; }
+
+private:
+    fs::path folder_;
+    bool root_;
+    bool done_ = false;
+};
+
+}  // namespace
+
 TEST(OvpFileWrite, ReadOnlyFolderFailsAndLeavesTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     TempDir dir;
     const std::string path = dir.file("p.Ovp");
     COrvelDpData root;
     sampleTree(root);
     ASSERT_EQ(root.WriteDataToOvpFile(path.c_str()), 1);
     const Bytes before = readBytes(path);
-    fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::remove);
+    const ReadOnlyFolder readOnly(dir.path());
+    if (!readOnly.done()) GTEST_SKIP() << "cannot make the folder read only here";
     COrvelDpData other;
     set(other, "x", "y");
     EXPECT_EQ(other.WriteDataToOvpFile(path.c_str()), 0);
@@ -320,6 +368,7 @@ TEST(OvpFileWrite, ReadOnlyFolderFailsAndLeavesTheOldFile) {
     COrvelDpData back;
     EXPECT_EQ(back.ReadDataFromOvpFile(path.c_str()), 1) << "a read-only folder still reads";
     EXPECT_EQ(dump(back), dump(root));
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"p.Ovp", "p.Ovp.lock"}));
 }
 
 TEST(OvpFileWrite, ReplacesAFileBehindASymbolicLinkAndKeepsItsMode) {

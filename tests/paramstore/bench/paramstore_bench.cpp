@@ -189,8 +189,9 @@ BENCHMARK(BM_Build) SIZES;
 BENCHMARK(BM_Serialise) SIZES;
 BENCHMARK(BM_ReadBack) SIZES;
 BENCHMARK(BM_FloorMemory) SIZES;
-BENCHMARK(BM_FileWriteRead) SIZES;
-BENCHMARK(BM_FloorFile) SIZES;
-BENCHMARK(BM_FloorFileDurable) SIZES;
+// Files are timed by the clock: flushing to the disk waits without using the processor.
+BENCHMARK(BM_FileWriteRead) SIZES->UseRealTime();
+BENCHMARK(BM_FloorFile) SIZES->UseRealTime();
+BENCHMARK(BM_FloorFileDurable) SIZES->UseRealTime();
 
 BENCHMARK_MAIN();
