@@ -51,8 +51,10 @@ public:
     // Removes the node at the path and frees its subtree. 0 when the path has no part or
     // leads to no node.
     std::int16_t DeleteSubKey(const char *pszPath);
-    // Rebuilds this node from a serialised node that WriteDataToBuffer made. A buffer whose
-    // lengths or name order do not hold leaves the node empty. Returns 0.
+    // Rebuilds this node from a serialised node. The buffer must hold the whole length the
+    // node's own fields declare, as every buffer WriteDataToBuffer made does; within it,
+    // lengths that run past their block, negative counts or names out of order leave the
+    // node empty. Returns 0.
     std::int16_t ReadDataFromBuffer(const unsigned char *pBuffer);
     // Serialises this node with its subtree into a new buffer (free it with delete[]) and
     // returns its length, at least 4.
