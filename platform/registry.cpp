@@ -98,9 +98,10 @@ std::optional<RegistryValue> parseData(const QString &data) {
         colon = 3;
     } else if (lower.startsWith(QLatin1String("hex("))) {
         const qsizetype close = data.indexOf(QLatin1String("):"));
+        if (close < 0) return std::nullopt;
         bool ok = false;
         v.type = data.mid(4, close - 4).toUInt(&ok, 16);
-        if (close < 0 || !ok) return std::nullopt;
+        if (!ok) return std::nullopt;
         colon = close + 1;
     } else {
         return std::nullopt;

@@ -159,6 +159,7 @@ private slots:
         QTest::mouseClick(button("Command4"), Qt::LeftButton);
         QCOMPARE(panel(), cablora::kGeneralText);
         QVERIFY(panel().startsWith(QStringLiteral("     本软件")));
+        grabIfAsked(form, QStringLiteral("FormMainGeneralText"));
     }
 
     void exitQuestion_data() {
