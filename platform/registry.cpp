@@ -2,7 +2,11 @@
 
 #include "platform/gbk.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringEncoder>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringList>
@@ -165,7 +169,52 @@ Keys readKeys() {
     return keys;
 }
 
+QString fullKeyPath(RegistryRoot root, const QString &path) {
+    QString full = QString::fromLatin1(kRootNames[static_cast<int>(root)]);
+    const QString sub = withoutTrailingSeparators(path);
+    if (!sub.isEmpty()) full += QLatin1Char('\\') + sub;
+    return full;
+}
+
+QString escaped(QString text) {
+    return text.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+}
+
+// The text in the encoding of an existing file's bytes.
+std::optional<QByteArray> encodeLike(const QByteArray &file, const QString &text) {
+    if (file.startsWith("\xFF\xFE")) {
+        QStringEncoder encoder(QStringEncoder::Utf16LE);
+        return QByteArray(encoder(text));
+    }
+    if (file.startsWith("REGEDIT4")) return toGbk(text);
+    return text.toUtf8();
+}
+
 }  // namespace
+
+bool writeRegistryString(RegistryRoot root, const QString &path, const QString &name, const QString &text) {
+    // A line break would end the value's line in the file.
+    if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) return false;
+    const QString filePath = registryFilePath();
+    QFile existing(filePath);
+    QByteArray bytes;
+    if (existing.exists()) {
+        if (!existing.open(QIODevice::ReadOnly)) return false;
+        bytes = existing.readAll();
+        existing.close();
+    } else {
+        bytes = "Windows Registry Editor Version 5.00\r\n";
+    }
+    const QString line = name.isEmpty() ? QStringLiteral("@") : QLatin1Char('"') + escaped(name) + QLatin1Char('"');
+    const auto added = encodeLike(bytes, QStringLiteral("\r\n[%1]\r\n%2=\"%3\"\r\n")
+                                             .arg(fullKeyPath(root, path), line, escaped(text)));
+    if (!added) return false;
+    QDir().mkpath(QFileInfo(filePath).absolutePath());
+    QSaveFile out(filePath);  // written beside and renamed over, so a failure leaves the old file
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    out.write(bytes + *added);
+    return out.commit();
+}
 
 QString registryFilePath() {
     const QString path = qEnvironmentVariable("ELECSUITE_REGISTRY");
@@ -193,10 +242,8 @@ std::optional<quint32> RegistryKey::readDword(const QString &name) const {
 }
 
 std::optional<RegistryKey> openRegistryKey(RegistryRoot root, const QString &path) {
-    QString full = QString::fromLatin1(kRootNames[static_cast<int>(root)]);
     const QString sub = withoutTrailingSeparators(path);
-    if (!sub.isEmpty()) full += QLatin1Char('\\') + sub;
-    const QString id = keyId(full);
+    const QString id = keyId(fullKeyPath(root, path));
     const Keys keys = readKeys();
     RegistryKey key;
     const auto it = keys.constFind(id);

@@ -39,6 +39,12 @@ private:
     QHash<QString, RegistryValue> values_;  // by case-folded name
 };
 
+// Sets a string value, creating the key if needed: the file gets a section for the key with the
+// value appended at its end (later lines of a registry file override earlier ones), in the
+// file's own encoding; a missing file is created. False when the file cannot be written or the
+// text has no form in the file's encoding.
+bool writeRegistryString(RegistryRoot root, const QString &path, const QString &name, const QString &text);
+
 // Opens the key at a backslash path under a root ("SOFTWARE\Vendor\Product"); an empty path is
 // the root itself. A key exists when the file has its section or a section below it.
 std::optional<RegistryKey> openRegistryKey(RegistryRoot root, const QString &path);

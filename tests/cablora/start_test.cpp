@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "platform/shell.h"
 #include "platform/testing/msgrecorder.h"
+#include "platform/testing/shellrecorder.h"
 #include "platform/winpath.h"
 
 #include <QAction>
@@ -23,24 +24,9 @@
 using cablora::Design;
 using platform::MsgResult;
 using platform::testing::MessageRecorder;
+using platform::testing::ShellRecorder;
 
 namespace {
-
-// Starts nothing: records the program and succeeds only for a file that exists.
-class ShellRecorder final : public platform::ShellService {
-public:
-    ShellRecorder() : previous_(platform::setShellService(this)) {}
-    ~ShellRecorder() override { platform::setShellService(previous_); }
-    bool openUrl(const QString &) override { return false; }
-    bool startDetached(const QString &program, const QStringList &) override {
-        started << program;
-        return QFileInfo(program).isFile();
-    }
-    QStringList started;
-
-private:
-    platform::ShellService *previous_;
-};
 
 // Saves a window's picture when ELECSUITE_GRAB_DIR names a folder, to look at it.
 void grabIfAsked(QWidget *w, const QString &name) {

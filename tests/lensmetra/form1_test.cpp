@@ -4,6 +4,7 @@
 #include "platform/forms/tabstrip.h"
 #include "platform/shell.h"
 #include "platform/testing/msgrecorder.h"
+#include "platform/testing/shellrecorder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,25 +17,7 @@
 #include <QTest>
 
 using platform::testing::MessageRecorder;
-
-namespace {
-
-class ShellRecorder final : public platform::ShellService {
-public:
-    ShellRecorder() : previous_(platform::setShellService(this)) {}
-    ~ShellRecorder() override { platform::setShellService(previous_); }
-    bool openUrl(const QString &address) override {
-        opened << address;
-        return true;
-    }
-    bool startDetached(const QString &, const QStringList &) override { return false; }
-    QStringList opened;
-
-private:
-    platform::ShellService *previous_;
-};
-
-}  // namespace
+using platform::testing::ShellRecorder;
 
 class LensmetraWindowTest : public QObject {
     Q_OBJECT

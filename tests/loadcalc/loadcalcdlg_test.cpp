@@ -6,16 +6,21 @@
 #include "platform/dialogs/appmessage.h"
 #include "platform/dialogs/updown.h"
 #include "platform/testing/msgrecorder.h"
+#include "platform/testing/shellrecorder.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -27,6 +32,7 @@ class LoadcalcDlgTest : public QObject {
 
     CLoadcalcDlg *dlg = nullptr;
     MessageRecorder *boxes = nullptr;
+    QTemporaryDir folders;  // drive C: and the registry file
 
     QLineEdit *edit(int id) { return dlg->item<QLineEdit>(id); }
     QPushButton *button(int id) { return dlg->item<QPushButton>(id); }
@@ -69,6 +75,8 @@ class LoadcalcDlgTest : public QObject {
 private slots:
     void initTestCase() {
         platform::initApplication();
+        qputenv("ELECSUITE_DRIVE_C", folders.filePath(QStringLiteral("c")).toLocal8Bit());
+        qputenv("ELECSUITE_REGISTRY", folders.filePath(QStringLiteral("registry.reg")).toLocal8Bit());
         platform::dialogs::setAppTitle(QString::fromUtf16(kAppTitle));  // as the application sets it
     }
 
@@ -439,11 +447,23 @@ private slots:
 
     void laterButtonsDoNothingYet() {
         for (int id : {IDC_CAPACITY_CALC, IDC_CAPACITY_EXPLAIN, IDC_CHOOSE_COEFFICIENT, IDC_SINGLE_PHASE_EXPLAIN,
-                       IDC_READ_PARAMS, IDC_SAVE_PARAMS, IDC_OUTPUT_WORD_FILE, IDC_HELP_BUTTON})
+                       IDC_READ_PARAMS, IDC_SAVE_PARAMS, IDC_OUTPUT_WORD_FILE})
             click(id);
         QVERIFY(dlg->isVisible());
         QVERIFY(boxes->boxes.empty());
         QCOMPARE(dlg->m_groups.size(), size_t(1));
+    }
+
+    void helpOpensTheProductsHelpFile() {
+        platform::testing::ShellRecorder shell;
+        const QString file = folders.filePath(QStringLiteral("c/Kta40/Hlp/Kta40.Hlp"));
+        click(IDC_HELP_BUTTON);  // no key: the default program folder, where the file is missing
+        QCOMPARE(boxes->texts(), QStringList{QStringLiteral("无法打开帮助文件“%1”。").arg(file)});
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QFile(file).open(QIODevice::WriteOnly);
+        click(IDC_HELP_BUTTON);
+        QCOMPARE(shell.opened, QStringList{QUrl::fromLocalFile(file).toString()});
+        QCOMPARE(boxes->boxes.size(), size_t(1));
     }
 
     // Without the application the cancel command still takes the dialog down.
