@@ -219,6 +219,8 @@ struct InjectedFailure {
     QStringList outline;  // of document.xml, when a document was written
 };
 
+void PrintTo(const InjectedFailure &f, std::ostream *os) { *os << f.member << " #" << f.occurrence; }
+
 class WordFailures : public Word, public testing::WithParamInterface<InjectedFailure> {};
 
 TEST_P(WordFailures, StopTheReportAndKeepWhatWasWritten) {
