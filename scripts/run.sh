@@ -17,4 +17,13 @@ if [ -z "${folder[$program]:-}" ]; then
   exit 2
 fi
 "$root/scripts/build.sh"
+
+# The default program and user folders on drive C:, laid out from data/ where they are missing.
+drive=${ELECSUITE_DRIVE_C:-${XDG_DATA_HOME:-$HOME/.local/share}/elecsuite/drives/C}
+mkdir -p "$drive/User"
+if [ -d "$root/data/Kta40" ]; then
+  mkdir -p "$drive/Kta40"
+  cp -rn "$root/data/Kta40/." "$drive/Kta40/"
+fi
+
 exec "$root/build/${folder[$program]}/$program"
