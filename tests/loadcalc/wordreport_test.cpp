@@ -182,7 +182,8 @@ private slots:
         QCOMPARE(t.cell(3, 1).text(), QStringLiteral("2"));
         QCOMPARE(t.cell(3, 9).text(), QStringLiteral("单相"));
         QCOMPARE(t.cell(4, 8).text(), QStringLiteral("241.51"));
-        QCOMPARE(report().paragraphs().at(1)->text, QStringLiteral("*同时系数为Kt=0.90"));
+        QCOMPARE(paragraphTexts(report()), (QStringList{wordtest::Heading, QStringLiteral("*同时系数为Kt=0.90"),
+                                                        wordtest::Note.split(u'\n').at(1)}));
 
         QCOMPARE(dlg->m_nPhase, 1);
         const auto printed = resultTableRows(dlg->m_groups, dlg->m_dKt, dlg->m_strVoltage, dlg->m_nPhase);
