@@ -5,6 +5,7 @@
 #include "loadcalc/equipgroup.h"
 #include "platform/dialogs/dialog.h"
 
+#include <QStringList>
 #include <vector>
 
 class QComboBox;
@@ -31,6 +32,8 @@ public:
     void AddGroup(const CEquipGroup &group);
     void RemoveLastGroup();
     void Calculate();
+    // Appends the Word report's cell texts, row by row, 9 a row: heading, groups, totals.
+    void BuildReportCells(QStringList &cells) const;
 
     // Handlers of the message map.
     void OnKillfocusGroupCount();
