@@ -23,7 +23,6 @@ CLoadcalcApp *theApp = nullptr;
 CLoadcalcApp::CLoadcalcApp() {
     theApp = this;
     platform::dialogs::setAppTitle(QString::fromUtf16(kAppTitle));
-    QGuiApplication::setApplicationDisplayName(QString::fromUtf16(kAppTitle));
 }
 
 CLoadcalcApp::~CLoadcalcApp() {

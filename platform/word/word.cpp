@@ -1,11 +1,11 @@
 #include "platform/word/word.h"
 
+#include "platform/dialogs/appmessage.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
 #include "platform/word/docx.h"
 
 #include <QDir>
-#include <QGuiApplication>
 
 #include <algorithm>
 
@@ -250,9 +250,8 @@ Selection Application::selection() const {
 
 namespace {
 
-void tellUser(const QString &text) {
-    platform::messageBox(nullptr, text, QGuiApplication::applicationDisplayName(), MsgIcon::Warning);
-}
+// The hand-over happens after the caller's operation: its box carries the program's title.
+void tellUser(const QString &text) { platform::dialogs::appMessageBox(nullptr, text, MsgButtons::Ok, MsgIcon::Warning); }
 
 // Hands one document to the desktop's word processor; gives the path it was written to.
 QString handOver(const DocumentModel &model) {

@@ -99,7 +99,6 @@ private slots:
         qputenv("ELECSUITE_DRIVE_C", folders.filePath(QStringLiteral("c")).toLocal8Bit());
         qputenv("ELECSUITE_REGISTRY", folders.filePath(QStringLiteral("registry.reg")).toLocal8Bit());
         CLoadcalcApp app;  // sets the titles the program's boxes and the word processor's carry
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("负荷计算"));
         QCOMPARE(platform::dialogs::appTitle(), QStringLiteral("负荷计算"));
     }
 

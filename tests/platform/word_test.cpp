@@ -1,5 +1,6 @@
 // The Word stand-in: the document a report's member calls build, the calls' order and
 // failures, the .docx handed over on release, and the desktop lookup.
+#include "platform/dialogs/appmessage.h"
 #include "platform/testing/msgrecorder.h"
 #include "platform/testing/wordrecorder.h"
 #include "platform/word/docx.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QXmlStreamReader>
+
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -357,7 +359,7 @@ TEST_F(Word, AnApplicationNeverShownLeavesNothing) {
 }
 
 TEST_F(Word, AFailedHandOverIsReportedWithTheFile) {
-    QCoreApplication::setApplicationName(u"负荷计算"_qs);
+    platform::dialogs::setAppTitle(u"负荷计算"_qs);
     word.openSucceeds = false;
     {
         auto app = Application::create();
