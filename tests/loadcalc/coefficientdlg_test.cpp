@@ -144,6 +144,24 @@ private slots:
         QCOMPARE(mainText(IDC_KX), QStringLiteral("0.9"));
     }
 
+    // The library the program ships opens without a message.
+    void opensTheShippedLibrary() {
+        QFile shipped(QStringLiteral(ELECSUITE_DATA_DIR "/Kta40/Datcom/Xyglsj.dat"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QByteArray bytes = shipped.readAll();
+        putLibrary(bytes);
+        QVERIFY(run([&](CCoefficientDlg &d) {
+            QCOMPARE(d.m_list->topLevelItemCount(), static_cast<int>(parseLibrary(platform::fromGbk(bytes)).size()));
+            clickRow(d, 4);
+            dialogdriver::grabIfAsked(&d, QStringLiteral("coefficient-dialog-shipped"));
+            click(d, platform::dialogs::IDOK);
+        }));
+        QVERIFY(boxes->boxes.empty());
+        QCOMPARE(library(), bytes);
+        QCOMPARE(mainText(IDC_KX), QStringLiteral("0.75"));
+        QCOMPARE(mainText(IDC_POWER_FACTOR), QStringLiteral("0.8"));
+    }
+
     // A click loads the row into the fields; the keyboard moves the selection only, and a
     // click beside the rows selects none.
     void clickLoadsARow() {
