@@ -185,8 +185,8 @@ void CCoefficientDlg::OnMoveDown() {
     UpdateButtons();
 }
 
-// The library is written even when it cannot be: its message comes, and the chosen factors
-// are handed back all the same.
+// A library that cannot be written brings its message and keeps its old content; the chosen
+// factors are handed back all the same.
 void CCoefficientDlg::OnOK() {
     if (!UpdateData(true)) return;
     m_dResult = demandFactorValue(m_strKx);
