@@ -104,7 +104,9 @@ QWidget *Dialog::createControl(const ControlTemplate &c, QWidget *&previous, QBu
 }
 
 int Dialog::DoModal() {
+    ended_ = false;
     if (OnInitDialog()) focusFirstTabStop();
+    if (ended_) return result() == IDOK ? IDOK : IDCANCEL;
     const int result = exec();
     return result == IDOK ? IDOK : IDCANCEL;
 }
@@ -123,7 +125,10 @@ void Dialog::focusFirstTabStop() {
     }
 }
 
-void Dialog::EndDialog(int result) { done(result); }
+void Dialog::EndDialog(int result) {
+    ended_ = true;
+    done(result);
+}
 
 void Dialog::CenterWindow() {
     QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -135,7 +140,9 @@ void Dialog::CenterWindow() {
 bool Dialog::UpdateData(bool saveAndValidate) {
     DataExchange dx(*this, saveAndValidate);
     ++handlerDepth_;
+    ++exchangeDepth_;
     DoDataExchange(dx);
+    --exchangeDepth_;
     --handlerDepth_;
     return !dx.failed();
 }
@@ -183,7 +190,9 @@ void Dialog::onSelChange(int id, std::function<void()> handler) {
 void Dialog::onChange(int id, std::function<void()> handler) {
     auto *edit = item<QLineEdit>(id);
     Q_ASSERT_X(edit, "Dialog::onChange", "no edit with this id");
-    connect(edit, &QLineEdit::textChanged, this, [this, handler] { runHandler(handler); });
+    connect(edit, &QLineEdit::textChanged, this, [this, handler] {
+        if (exchangeDepth_ == 0) runHandler(handler);
+    });
 }
 
 void Dialog::onDeltaPos(int id, std::function<void(int)> handler) {

@@ -27,7 +27,7 @@ public:
     explicit Dialog(const DialogTemplate &tpl, QWidget *parent = nullptr);
 
     // Runs OnInitDialog and the modal loop; the result given to EndDialog (IDCANCEL when
-    // the loop ends otherwise).
+    // the loop ends otherwise). A dialog that OnInitDialog ends is never shown.
     int DoModal();
     // Runs OnInitDialog and shows the dialog without a modal loop.
     void CreateModeless();
@@ -56,7 +56,9 @@ protected:
     void onClicked(int id, std::function<void()> handler);
     void onKillFocus(int id, std::function<void()> handler);
     void onSelChange(int id, std::function<void()> handler);   // a combo's selection chosen by the user
-    void onChange(int id, std::function<void()> handler);      // an edit's text changed
+    // An edit's text changed, by the user or by the program; not while the fields are
+    // exchanged, when the framework holds the controls' notifications back.
+    void onChange(int id, std::function<void()> handler);
     void onDeltaPos(int id, std::function<void(int delta)> handler);
 
     // Runs a handler of the message map; lost-focus handlers wait for the outermost one.
@@ -75,6 +77,8 @@ private:
     QHash<int, QButtonGroup *> radioGroups_;
     QHash<QWidget *, std::function<void()>> killFocus_;
     int handlerDepth_ = 0;
+    int exchangeDepth_ = 0;
+    bool ended_ = false;
 };
 
 }  // namespace platform::dialogs

@@ -1,0 +1,66 @@
+#pragma once
+// Driving the main dialog's modal dialogs as a user does: a click opens the dialog, the
+// scenario runs while it is up, and a dialog the scenario leaves open is cancelled, so a
+// failing check never leaves a modal loop waiting.
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace dialogdriver {
+
+// Runs `scenario` on the modal dialog of type D that clicking `opener` shows; false when
+// no such dialog came up and became the active window.
+template <class D>
+bool whileOpen(QWidget *opener, const std::function<void(D &)> &scenario) {
+    bool shown = false;
+    QObject guard;  // the timer dies with this call
+    QTimer::singleShot(0, &guard, [&] {
+        auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        // Shown is not yet active: the scenario needs the dialog's focus events.
+        shown = QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
+        if (shown) scenario(*dialog);
+        if (dialog->isVisible()) static_cast<QDialog *>(dialog)->reject();
+    });
+    QTest::mouseClick(opener, Qt::LeftButton);
+    return shown;
+}
+
+// Selects the edit's text by the mouse and keyboard and types over it; Chinese text comes
+// as an input method's commit, as keyClicks takes ASCII only.
+inline void type(QLineEdit *edit, const QString &text) {
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    bool ascii = true;
+    for (QChar c : text) ascii = ascii && c.unicode() < 128;
+    if (ascii) {
+        QTest::keyClicks(edit, text);
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(edit, &commit);
+    }
+}
+
+inline void tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+
+inline void typeAndLeave(QLineEdit *edit, const QString &text) {
+    type(edit, text);
+    tab();
+}
+
+// Saves the window as <folder>/<name>.png when LOADCALC_GRABS names a folder.
+inline void grabIfAsked(QWidget *window, const QString &name) {
+    const QString folder = qEnvironmentVariable("LOADCALC_GRABS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+}  // namespace dialogdriver
