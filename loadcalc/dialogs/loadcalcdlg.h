@@ -31,6 +31,9 @@ public:
     void AddGroup(const CEquipGroup &group);
     void RemoveLastGroup();
     void Calculate();
+    // Parameter sets in the parameter file: the set-wide values and every group as they stand.
+    void LoadParamSet(const QString &name);
+    void SaveParamSet(const QString &name);
 
     // Handlers of the message map.
     void OnKillfocusGroupCount();
