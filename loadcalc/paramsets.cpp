@@ -105,12 +105,12 @@ private:
 
 QString ParamFilePath() { return UserFolder() + QStringLiteral("\\LOADCALC.Ovp"); }
 
-QString ParamFileShown() { return QDir::toNativeSeparators(platform::nativePath(ParamFilePath())); }
+ParamFile::ParamFile() : path(QDir::toNativeSeparators(platform::nativePath(ParamFilePath()))) {}
 
-QByteArray ParamFileNative() { return QFile::encodeName(platform::nativePath(ParamFilePath())); }
+QByteArray ParamFile::local() const { return QFile::encodeName(path); }
 
-bool ParamFileExists() {
-    const QFileInfo info(platform::nativePath(ParamFilePath()));
+bool ParamFile::exists() const {
+    const QFileInfo info(path);
     return info.exists() || info.isSymLink();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -14,15 +15,19 @@ class COrvelDpData;
 
 namespace loadcalc {
 
-// The parameter file, in Windows form: the user data folder, looked up afresh, and
-// "\LOADCALC.Ovp".
+// The parameter file, in Windows form: the user data folder and "\LOADCALC.Ovp".
 QString ParamFilePath();
-// Where the file really lies, for the store (8-bit) and for messages (text).
-QByteArray ParamFileNative();
-QString ParamFileShown();
-// Whether anything lies at the file's place, so that a file that does not read is told from
-// one that is not there yet.
-bool ParamFileExists();
+
+// Where the parameter file lies, looked up once for one operation.
+struct ParamFile {
+    ParamFile();
+    QString path;  // native, as messages name it
+    // The path as the store takes it.
+    QByteArray local() const;
+    // Whether anything lies there, so that a file that does not read is told from one that
+    // is not there yet.
+    bool exists() const;
+};
 
 // A set's name must be one path part of the file: 1 to 255 GBK bytes, without the byte 0x5C
 // ("\", also the second byte of some double-byte characters) and without a zero byte.

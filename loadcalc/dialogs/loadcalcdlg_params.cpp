@@ -10,20 +10,26 @@ namespace {
 
 using platform::dialogs::appMessageBox;
 
-QString unreadable() {
-    return QStringLiteral("参数文件 %1 无法读取，它可能已损坏或正被其他程序使用。").arg(ParamFileShown());
+QString unreadable(const ParamFile &file) {
+    return QStringLiteral("参数文件 %1 无法读取，它可能已损坏或正被其他程序使用。").arg(file.path);
 }
 
 }  // namespace
 
+// As the framework's modal loop ends, the main dialog takes the activation back: the window
+// system need not hand it to a window that owns the dialog, and the save dialog has none.
 void CLoadcalcDlg::OnReadParams() {
     CReadParamDlg dlg(this);
-    if (dlg.DoModal() == platform::dialogs::IDOK) LoadParamSet(dlg.m_strName);
+    const int result = dlg.DoModal();
+    activateWindow();
+    if (result == platform::dialogs::IDOK) LoadParamSet(dlg.m_strName);
 }
 
 void CLoadcalcDlg::OnSaveParams() {
     CSaveParamDlg dlg;
-    if (dlg.DoModal() != platform::dialogs::IDCANCEL) SaveParamSet(dlg.m_strName);
+    const int result = dlg.DoModal();
+    activateWindow();
+    if (result != platform::dialogs::IDCANCEL) SaveParamSet(dlg.m_strName);
 }
 
 void CLoadcalcDlg::SaveParamSet(const QString &name) {
@@ -38,9 +44,10 @@ void CLoadcalcDlg::SaveParamSet(const QString &name) {
 
     // Only a file that is not there yet starts an empty tree: one that does not read is
     // kept as it is rather than replaced by a file holding this set alone.
+    const ParamFile file;
     COrvelDpData root;
-    if (!root.ReadDataFromOvpFile(ParamFileNative().constData()) && ParamFileExists()) {
-        appMessageBox(this, unreadable() + notSaved);
+    if (!root.ReadDataFromOvpFile(file.local().constData()) && file.exists()) {
+        appMessageBox(this, unreadable(file) + notSaved);
         return;
     }
     std::int16_t found = 0;
@@ -55,15 +62,15 @@ void CLoadcalcDlg::SaveParamSet(const QString &name) {
         appMessageBox(this, QStringLiteral("参数文件中的数据已达上限，计算参数“%1”无法存入。").arg(name) + notSaved);
         return;
     }
-    if (!root.WriteDataToOvpFile(ParamFileNative().constData()))
-        appMessageBox(this, QStringLiteral("无法写入参数文件 %1。").arg(ParamFileShown()) + notSaved);
+    if (!root.WriteDataToOvpFile(file.local().constData()))
+        appMessageBox(this, QStringLiteral("无法写入参数文件 %1。").arg(file.path) + notSaved);
 }
 
 void CLoadcalcDlg::LoadParamSet(const QString &name) {
+    const ParamFile file;
     COrvelDpData root;
-    const bool read = root.ReadDataFromOvpFile(ParamFileNative().constData());
-    if (!read && ParamFileExists()) {
-        appMessageBox(this, unreadable() + QStringLiteral("计算参数未读入。"));
+    if (!root.ReadDataFromOvpFile(file.local().constData()) && file.exists()) {
+        appMessageBox(this, unreadable(file) + QStringLiteral("计算参数未读入。"));
         return;
     }
     SetReadError error = SetReadError::Missing;

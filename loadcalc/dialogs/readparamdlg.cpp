@@ -6,6 +6,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace loadcalc {
 
@@ -32,10 +33,10 @@ bool CReadParamDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     // A file that is not there yet is an empty list; one that is there but does not read
     // is said so, and stays untouched: with no names listed nothing is deleted or written.
-    if (!m_ParamData.ReadDataFromOvpFile(ParamFileNative().constData()) && ParamFileExists())
+    const ParamFile file;
+    if (!m_ParamData.ReadDataFromOvpFile(file.local().constData()) && file.exists())
         platform::dialogs::appMessageBox(
-            parentWidget(),
-            QStringLiteral("参数文件 %1 无法读取，它可能已损坏或正被其他程序使用。").arg(ParamFileShown()));
+            parentWidget(), QStringLiteral("参数文件 %1 无法读取，它可能已损坏或正被其他程序使用。").arg(file.path));
     m_lstNames->addItems(ListedSetNames(m_ParamData));
     UpdateReadButtons();
     return true;
@@ -52,19 +53,24 @@ void CReadParamDlg::OnDeleteSet() {
     const QList<QListWidgetItem *> selected = m_lstNames->selectedItems();
     if (selected.isEmpty()) return;
     const int index = m_lstNames->row(selected.first());
-    delete m_lstNames->takeItem(index);
+    {
+        // The list notifies only the user's own choices, not the program's changes.
+        const QSignalBlocker quiet(m_lstNames);
+        delete m_lstNames->takeItem(index);
+        m_lstNames->clearSelection();
+        if (index < m_lstNames->count()) m_lstNames->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+        else m_lstNames->setCurrentItem(nullptr);
+    }
     if (const auto name = SetNameBytes(m_strName)) m_ParamData.DeleteSubKey(name->constData());
-    m_lstNames->clearSelection();
-    if (index < m_lstNames->count()) m_lstNames->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-    else m_lstNames->setCurrentItem(nullptr);
     m_bModified = 1;
     UpdateReadButtons();
 }
 
 void CReadParamDlg::WriteBackSets() {
-    if (!m_ParamData.WriteDataToOvpFile(ParamFileNative().constData()))
-        platform::dialogs::appMessageBox(this, QStringLiteral("无法写入参数文件 %1。删除的计算参数仍留在文件中。")
-                                                   .arg(ParamFileShown()));
+    const ParamFile file;
+    if (!m_ParamData.WriteDataToOvpFile(file.local().constData()))
+        platform::dialogs::appMessageBox(
+            this, QStringLiteral("无法写入参数文件 %1。删除的计算参数仍留在文件中。").arg(file.path));
 }
 
 void CReadParamDlg::OnOK() {
