@@ -170,7 +170,8 @@ bool WriteSetKeys(COrvelDpData &root, const QByteArray &name, double kt, const s
 
 std::optional<ParamSet> ReadSetKeys(COrvelDpData &root, const QByteArray &name, SetReadError &error) {
     std::int16_t flag = 0;
-    if (name.isEmpty() || name.contains('\\') || name.contains('\0') || root.GetSubKeyIndex(flag, name.constData()) < 0) {
+    const bool onePart = !name.isEmpty() && !name.contains('\\') && !name.contains('\0');
+    if (!onePart || root.GetSubKeyIndex(flag, name.constData()) < 0) {
         error = SetReadError::Missing;
         return std::nullopt;
     }

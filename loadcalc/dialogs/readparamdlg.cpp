@@ -18,7 +18,8 @@ CReadParamDlg::CReadParamDlg(QWidget *parent) : Dialog(readParamDialogTemplate()
     m_lstNames->setSelectionMode(QAbstractItemView::SingleSelection);
     onClicked(IDC_PARAM_DELETE, [this] { OnDeleteSet(); });
     // A double click only selects: the list has no default action.
-    connect(m_lstNames, &QListWidget::itemSelectionChanged, this, [this] { runHandler([this] { UpdateReadButtons(); }); });
+    connect(m_lstNames, &QListWidget::itemSelectionChanged, this,
+            [this] { runHandler([this] { UpdateReadButtons(); }); });
 }
 
 void CReadParamDlg::DoDataExchange(platform::dialogs::DataExchange &dx) {

@@ -447,7 +447,7 @@ private slots:
 
     void laterButtonsDoNothingYet() {
         for (int id : {IDC_CAPACITY_CALC, IDC_CAPACITY_EXPLAIN, IDC_CHOOSE_COEFFICIENT, IDC_SINGLE_PHASE_EXPLAIN,
-                       IDC_READ_PARAMS, IDC_SAVE_PARAMS, IDC_OUTPUT_WORD_FILE})
+                       IDC_OUTPUT_WORD_FILE})
             click(id);
         QVERIFY(dlg->isVisible());
         QVERIFY(boxes->boxes.empty());

@@ -146,8 +146,8 @@ class ParamSetsTest : public QObject {
             if (!modal || ran) return;
             ran = true;
             poll.stop();
-            QVERIFY(QTest::qWaitForWindowActive(modal));
-            action(modal);
+            if (QTest::qWaitForWindowActive(modal)) action(modal);
+            else QTest::qFail("the dialog did not become active", __FILE__, __LINE__);
             if (modal->isVisible()) {
                 QTest::qFail("the dialog is still open", __FILE__, __LINE__);
                 static_cast<QDialog *>(modal)->reject();
@@ -172,8 +172,7 @@ class ParamSetsTest : public QObject {
         whileModal<CReadParamDlg>(IDC_READ_PARAMS, [&](CReadParamDlg *d) {
             const auto found = d->m_lstNames->findItems(name, Qt::MatchExactly);
             QCOMPARE(found.size(), 1);
-            QTest::mouseClick(d->m_lstNames->viewport(), Qt::LeftButton, {},
-                              d->m_lstNames->visualItemRect(found.first()).center());
+            clickItem(d, d->m_lstNames->row(found.first()));
             QTest::mouseClick(buttonOf(d, platform::dialogs::IDOK), Qt::LeftButton);
         });
     }
@@ -572,14 +571,17 @@ private slots:
     void loadThatFailsChangesNothing() {
         QFETCH(int, fault);
         QFETCH(QString, message);
-        storeSets({{QStringLiteral("A"), std::vector<CEquipGroup>(2, CEquipGroup())}, {QStringLiteral("B"), {CEquipGroup()}}});
+        storeSets({{QStringLiteral("A"), std::vector<CEquipGroup>(2, CEquipGroup())},
+                   {QStringLiteral("B"), {CEquipGroup()}}});
         typeAndLeave(IDC_PS, QStringLiteral("3"));
         typeAndLeave(IDC_KT, QStringLiteral("0.6"));
         whileModal<CReadParamDlg>(IDC_READ_PARAMS, [&](CReadParamDlg *d) {
             clickItem(d, 0);
             COrvelDpData root;
             QVERIFY(readFile(root));
-            if (fault == 0) root.SetSubValue(gbk(QStringLiteral("A\\设备组数")).constData(), 2, reinterpret_cast<const unsigned char *>("3"));
+            if (fault == 0)  // a count beyond the stored groups
+                root.SetSubValue(gbk(QStringLiteral("A\\设备组数")).constData(), 2,
+                                 reinterpret_cast<const unsigned char *>("3"));
             if (fault == 1) root.DeleteSubKey("A");
             QVERIFY(root.WriteDataToOvpFile(QFile::encodeName(file()).constData()));
             if (fault == 2) QVERIFY(QFile::remove(file()));
@@ -607,7 +609,8 @@ private slots:
                 const QRect r = platform::dialogs::mapDialogRect(units, c.x, c.y, c.cx, c.cy);
                 if (c.id == platform::dialogs::IDC_STATIC) {
                     bool found = false;
-                    for (auto *l : d->findChildren<QLabel *>()) found = found || (l->text() == c.text && l->geometry() == r);
+                    for (auto *l : d->findChildren<QLabel *>())
+                        found = found || (l->text() == c.text && l->geometry() == r);
                     QVERIFY2(found, qPrintable(c.text));
                     continue;
                 }
