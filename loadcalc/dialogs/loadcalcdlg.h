@@ -34,6 +34,9 @@ public:
     void Calculate();
     // Appends the Word report's cell texts, row by row, 9 a row: heading, groups, totals.
     void BuildReportCells(QStringList &cells) const;
+    // Parameter sets in the parameter file: the set-wide values and every group as they stand.
+    void LoadParamSet(const QString &name);
+    void SaveParamSet(const QString &name);
 
     // Handlers of the message map.
     void OnKillfocusGroupCount();

@@ -446,7 +446,7 @@ private slots:
     }
 
     void laterButtonsDoNothingYet() {
-        for (int id : {IDC_CAPACITY_EXPLAIN, IDC_SINGLE_PHASE_EXPLAIN, IDC_READ_PARAMS, IDC_SAVE_PARAMS})
+        for (int id : {IDC_CAPACITY_EXPLAIN, IDC_SINGLE_PHASE_EXPLAIN})
             click(id);
         QVERIFY(dlg->isVisible());
         QVERIFY(boxes->boxes.empty());

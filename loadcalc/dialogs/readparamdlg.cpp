@@ -1,0 +1,87 @@
+#include "loadcalc/dialogs/readparamdlg.h"
+
+#include "loadcalc/dialogs/template137.h"
+#include "loadcalc/paramsets.h"
+#include "platform/dialogs/appmessage.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace loadcalc {
+
+using platform::dialogs::IDOK;
+
+CReadParamDlg::CReadParamDlg(QWidget *parent) : Dialog(readParamDialogTemplate(), parent) {
+    m_btnDelete = item<QPushButton>(IDC_PARAM_DELETE);
+    m_lstNames = item<QListWidget>(IDC_PARAM_NAMES);
+    m_lstNames->setSelectionMode(QAbstractItemView::SingleSelection);
+    onClicked(IDC_PARAM_DELETE, [this] { OnDeleteSet(); });
+    // A double click only selects: the list has no default action.
+    connect(m_lstNames, &QListWidget::itemSelectionChanged, this,
+            [this] { runHandler([this] { UpdateReadButtons(); }); });
+}
+
+void CReadParamDlg::DoDataExchange(platform::dialogs::DataExchange &dx) {
+    // Towards the list this exchange runs only while the dialog opens, on the empty list,
+    // and selects nothing.
+    if (!dx.saveAndValidate()) return;
+    const QList<QListWidgetItem *> selected = m_lstNames->selectedItems();
+    m_strName = selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+bool CReadParamDlg::OnInitDialog() {
+    Dialog::OnInitDialog();
+    // A file that is not there yet is an empty list; one that is there but does not read
+    // is said so, and stays untouched: with no names listed nothing is deleted or written.
+    const ParamFile file;
+    if (!m_ParamData.ReadDataFromOvpFile(file.local().constData()) && file.exists())
+        platform::dialogs::appMessageBox(
+            parentWidget(), QStringLiteral("参数文件 %1 无法读取，它可能已损坏或正被其他程序使用。").arg(file.path));
+    m_lstNames->addItems(ListedSetNames(m_ParamData));
+    UpdateReadButtons();
+    return true;
+}
+
+void CReadParamDlg::UpdateReadButtons() {
+    const bool selected = !m_lstNames->selectedItems().isEmpty();
+    m_btnDelete->setEnabled(selected);
+    item<QPushButton>(IDOK)->setEnabled(selected);
+}
+
+void CReadParamDlg::OnDeleteSet() {
+    UpdateData(true);
+    const QList<QListWidgetItem *> selected = m_lstNames->selectedItems();
+    if (selected.isEmpty()) return;
+    const int index = m_lstNames->row(selected.first());
+    {
+        // The list notifies only the user's own choices, not the program's changes.
+        const QSignalBlocker quiet(m_lstNames);
+        delete m_lstNames->takeItem(index);
+        m_lstNames->clearSelection();
+        if (index < m_lstNames->count()) m_lstNames->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+        else m_lstNames->setCurrentItem(nullptr);
+    }
+    if (const auto name = SetNameBytes(m_strName)) m_ParamData.DeleteSubKey(name->constData());
+    m_bModified = 1;
+    UpdateReadButtons();
+}
+
+void CReadParamDlg::WriteBackSets() {
+    const ParamFile file;
+    if (!m_ParamData.WriteDataToOvpFile(file.local().constData()))
+        platform::dialogs::appMessageBox(
+            this, QStringLiteral("无法写入参数文件 %1。删除的计算参数仍留在文件中。").arg(file.path));
+}
+
+void CReadParamDlg::OnOK() {
+    if (m_bModified == 1) WriteBackSets();
+    Dialog::OnOK();
+}
+
+void CReadParamDlg::OnCancel() {
+    if (m_bModified == 1) WriteBackSets();
+    EndDialog(platform::dialogs::IDCANCEL);
+}
+
+}  // namespace loadcalc

@@ -1,0 +1,246 @@
+// Parameter sets in the tree: the keys and texts a save writes, what a load takes back and
+// which stored sets it refuses; set names; the C runtime's atoi.
+#include "loadcalc/paramsets.h"
+#include "paramstore/orveldpdata.h"
+#include "platform/gbk.h"
+#include "platform/numbers/leadingint.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <string>
+
+namespace loadcalc {
+namespace {
+
+QByteArray gbk(const QString &text) { return *platform::toGbk(text); }
+QByteArray gbk(const char *utf8) { return gbk(QString::fromUtf8(utf8)); }
+
+// The value at a path given in UTF-8, as its bytes; "<none>" when no node is there.
+std::string valueAt(COrvelDpData &root, const char *utf8Path) {
+    const COrvelDpData *node = root.GetSubValueFromPath(0, gbk(utf8Path).constData());
+    if (!node) return "<none>";
+    return std::string(reinterpret_cast<const char *>(node->m_pMainValue),
+                       static_cast<size_t>(node->m_nMainValueLength));
+}
+
+void setValue(COrvelDpData &root, const char *utf8Path, const std::string &bytes) {
+    root.SetSubValue(gbk(utf8Path).constData(), static_cast<std::int16_t>(bytes.size()),
+                     reinterpret_cast<const unsigned char *>(bytes.data()));
+}
+
+std::vector<std::string> childNames(COrvelDpData &root, const char *utf8Path) {
+    std::vector<std::string> names;
+    for (const std::string &n : root.GetSubValueFromPath(0, gbk(utf8Path).constData())->m_SubKeyNames)
+        names.push_back(platform::fromGbk(QByteArray::fromStdString(n)).toStdString());
+    return names;
+}
+
+std::vector<CEquipGroup> exampleGroups() {
+    return {CEquipGroup(12, 0.8, 0.85, 0, 9.6, 5.95, 11.29, 17.16, QStringLiteral("0.38")),
+            CEquipGroup(3.333, 0.555, 0.9, 1, 1.85, 0.896, 2.055, 9.343, QStringLiteral("0.22"))};
+}
+
+TEST(WriteSetKeys, StoresEveryKeyAsTextWithItsZeroByte) {
+    COrvelDpData root;
+    ASSERT_TRUE(WriteSetKeys(root, "A", 0.9, exampleGroups()));
+    using namespace std::string_literals;
+    EXPECT_EQ(valueAt(root, "A\\设备组数"), "2\0"s);
+    EXPECT_EQ(valueAt(root, "A\\同时系数"), "0.90\0"s);
+    EXPECT_EQ(valueAt(root, "A\\1\\额定电压"), "0.38\0"s);
+    EXPECT_EQ(valueAt(root, "A\\1\\容量"), "12.00\0"s);
+    EXPECT_EQ(valueAt(root, "A\\1\\需要系数"), "0.80\0"s);
+    EXPECT_EQ(valueAt(root, "A\\1\\功率因数"), "0.85\0"s);
+    EXPECT_EQ(valueAt(root, "A\\1\\用电设备"), "0\0"s);
+    EXPECT_EQ(valueAt(root, "A\\1\\有功负荷"), "9.60\0"s);
+    EXPECT_EQ(valueAt(root, "A\\1\\无功负荷"), "5.95\0"s);
+    EXPECT_EQ(valueAt(root, "A\\1\\视在负荷"), "11.29\0"s);
+    EXPECT_EQ(valueAt(root, "A\\1\\计算电流"), "17.16\0"s);
+    // Rounded as "%.2f" rounds, half away from zero on the exact value.
+    EXPECT_EQ(valueAt(root, "A\\2\\容量"), "3.33\0"s);
+    EXPECT_EQ(valueAt(root, "A\\2\\需要系数"), "0.56\0"s);
+    EXPECT_EQ(valueAt(root, "A\\2\\用电设备"), "1\0"s);
+    EXPECT_EQ(valueAt(root, "A\\2\\无功负荷"), "0.90\0"s);
+    EXPECT_EQ(valueAt(root, "A\\2\\额定电压"), "0.22\0"s);
+
+    // The set's node and the groups' nodes carry no value; nothing else is written.
+    EXPECT_EQ(valueAt(root, "A"), "");
+    EXPECT_EQ(valueAt(root, "A\\1"), "");
+    EXPECT_EQ(root.m_nSubKeyCount, 1);
+    // In the byte order of their GBK names.
+    EXPECT_EQ(childNames(root, "A"), (std::vector<std::string>{"1", "2", "设备组数", "同时系数"}));
+    EXPECT_EQ(childNames(root, "A\\1").size(), 9u);
+}
+
+TEST(WriteSetKeys, StoresAnEmptyVoltageAsTheZeroByteAlone) {
+    COrvelDpData root;
+    ASSERT_TRUE(WriteSetKeys(root, "A", 1, {CEquipGroup()}));
+    EXPECT_EQ(valueAt(root, "A\\1\\额定电压"), std::string(1, '\0'));
+}
+
+TEST(WriteSetKeys, RefusesASetTheRootHasNoRoomFor) {
+    COrvelDpData root;
+    for (int i = 0; i < 32767; ++i) root.GetSubValueFromKey(1, QByteArray::number(i).constData());
+    EXPECT_FALSE(WriteSetKeys(root, "new", 1, {CEquipGroup()}));
+}
+
+TEST(ReadSetKeys, GivesBackTheSetRoundedToTwoDecimals) {
+    COrvelDpData root;
+    auto groups = exampleGroups();
+    groups.push_back(CEquipGroup());  // an empty voltage text
+    ASSERT_TRUE(WriteSetKeys(root, gbk("方案一"), 0.95, groups));
+    SetReadError error = SetReadError::Damaged;
+    const auto set = ReadSetKeys(root, gbk("方案一"), error);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(error, SetReadError::None);
+    EXPECT_EQ(set->kt, 0.95);
+    ASSERT_EQ(set->groups.size(), 3u);
+    const CEquipGroup &g = set->groups[1];
+    EXPECT_EQ(g.m_dPs, 3.33);
+    EXPECT_EQ(g.m_dKx, 0.56);
+    EXPECT_EQ(g.m_dCos, 0.9);
+    EXPECT_EQ(g.m_nPhase, 1);
+    EXPECT_EQ(g.m_dPjs, 1.85);
+    EXPECT_EQ(g.m_dQjs, 0.9);
+    EXPECT_EQ(g.m_dSjs, 2.06);
+    EXPECT_EQ(g.m_dIjs, 9.34);
+    EXPECT_EQ(g.m_strVoltage, QStringLiteral("0.22"));
+    EXPECT_EQ(set->groups[0].m_dIjs, 17.16);
+    EXPECT_EQ(set->groups[2].m_strVoltage, QString());
+    EXPECT_EQ(set->groups[2].m_dKx, 1.0);
+}
+
+TEST(ReadSetKeys, ReadsNumbersFromTheStartOfTheirText) {
+    COrvelDpData root;
+    ASSERT_TRUE(WriteSetKeys(root, "A", 1, {CEquipGroup()}));
+    setValue(root, "A\\设备组数", std::string(" 1 groups\0", 10));
+    setValue(root, "A\\同时系数", "  .5x");  // no zero byte: the value's end ends the text
+    setValue(root, "A\\1\\容量", std::string("+12.5kW\0", 8));
+    setValue(root, "A\\1\\用电设备", std::string("1.9\0", 4));
+    SetReadError error;
+    const auto set = ReadSetKeys(root, "A", error);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->groups.size(), 1u);
+    EXPECT_EQ(set->kt, 0.5);
+    EXPECT_EQ(set->groups[0].m_dPs, 12.5);
+    EXPECT_EQ(set->groups[0].m_nPhase, 1);
+}
+
+TEST(ReadSetKeys, IgnoresGroupsBeyondTheStoredCount) {
+    // Older writers overwrote a set key by key and left the groups of a longer set behind.
+    COrvelDpData root;
+    ASSERT_TRUE(WriteSetKeys(root, "A", 1, exampleGroups()));
+    setValue(root, "A\\设备组数", std::string("1\0", 2));
+    SetReadError error;
+    const auto set = ReadSetKeys(root, "A", error);
+    ASSERT_TRUE(set);
+    ASSERT_EQ(set->groups.size(), 1u);
+    EXPECT_EQ(set->groups[0].m_dPs, 12.0);
+}
+
+TEST(ReadSetKeys, TellsAMissingSet) {
+    COrvelDpData root;
+    ASSERT_TRUE(WriteSetKeys(root, "A", 1, {CEquipGroup()}));
+    for (const QByteArray &name : {QByteArray("B"), QByteArray("a"), QByteArray(), QByteArray("A\\1")}) {
+        SetReadError error = SetReadError::None;
+        EXPECT_FALSE(ReadSetKeys(root, name, error)) << name.toStdString();
+        EXPECT_EQ(error, SetReadError::Missing) << name.toStdString();
+    }
+}
+
+struct Damage {
+    const char *name;
+    std::function<void(COrvelDpData &)> apply;
+};
+
+class DamagedSet : public ::testing::TestWithParam<Damage> {};
+TEST_P(DamagedSet, IsRefusedWhole) {
+    COrvelDpData root;
+    ASSERT_TRUE(WriteSetKeys(root, "A", 1, exampleGroups()));
+    GetParam().apply(root);
+    SetReadError error = SetReadError::None;
+    EXPECT_FALSE(ReadSetKeys(root, "A", error));
+    EXPECT_EQ(error, SetReadError::Damaged);
+}
+
+auto setTo(const char *path, std::string value) {
+    return [path, value](COrvelDpData &root) { setValue(root, path, value); };
+}
+auto remove(const char *path) {
+    return [path](COrvelDpData &root) { root.DeleteSubKey(gbk(path).constData()); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedSet,
+    ::testing::Values(Damage{"noCount", remove("A\\设备组数")}, Damage{"noKt", remove("A\\同时系数")},
+                      Damage{"countZero", setTo("A\\设备组数", std::string("0\0", 2))},
+                      Damage{"countNegative", setTo("A\\设备组数", std::string("-2\0", 3))},
+                      Damage{"countBeyondTheGroups", setTo("A\\设备组数", std::string("3\0", 2))},
+                      Damage{"countHuge", setTo("A\\设备组数", std::string("99999999999\0", 12))},
+                      Damage{"countNoNumber", setTo("A\\设备组数", std::string("two\0", 4))},
+                      Damage{"countEmptyValue", setTo("A\\设备组数", "")},
+                      Damage{"ktNoNumber", setTo("A\\同时系数", std::string("x0.9\0", 5))},
+                      Damage{"ktPointAlone", setTo("A\\同时系数", std::string(".\0", 2))},
+                      Damage{"psInfinite", setTo("A\\2\\容量", std::string("1e999\0", 6))},
+                      Damage{"phaseNoNumber", setTo("A\\2\\用电设备", std::string("\0", 1))},
+                      Damage{"voltageNoGbk", setTo("A\\1\\额定电压", std::string("\x81\x20\0", 3))},
+                      Damage{"groupNodeMissing", remove("A\\2")},
+                      Damage{"currentMissing", remove("A\\2\\计算电流")},
+                      Damage{"voltageMissing", remove("A\\1\\额定电压")}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct NameCase {
+    std::u16string name;
+    SetNameProblem problem;
+};
+
+class SetName : public ::testing::TestWithParam<NameCase> {};
+TEST_P(SetName, IsOnePathPartOfAtMost255Bytes) {
+    const QString name = QString::fromStdU16String(GetParam().name);
+    EXPECT_EQ(CheckSetName(name), GetParam().problem);
+    EXPECT_EQ(SetNameBytes(name).has_value(), GetParam().problem == SetNameProblem::None);
+    EXPECT_EQ(SetNameMessage(GetParam().problem).isEmpty(), GetParam().problem == SetNameProblem::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SetName,
+                         ::testing::Values(NameCase{u"A", SetNameProblem::None},
+                                           NameCase{u" 方案 1 ", SetNameProblem::None},
+                                           NameCase{std::u16string(127, u'中') + u"a", SetNameProblem::None},
+                                           NameCase{std::u16string(128, u'中'), SetNameProblem::TooLong},
+                                           NameCase{u"", SetNameProblem::Empty},
+                                           NameCase{u"a\\b", SetNameProblem::BadCharacter},
+                                           NameCase{u"\\", SetNameProblem::BadCharacter},
+                                           // GBK 81 5C: its second byte would split the path.
+                                           NameCase{u"乗", SetNameProblem::BadCharacter},
+                                           NameCase{u"ÿ", SetNameProblem::BadCharacter},
+                                           NameCase{std::u16string(u"a\0b", 3), SetNameProblem::BadCharacter}));
+
+TEST(ListedSetNames, AreTheRootsUsableNamesInByteOrder) {
+    COrvelDpData root;
+    for (const char *name : {"b", "中", "a", "B", "乗"}) ASSERT_TRUE(WriteSetKeys(root, gbk(name), 1, {CEquipGroup()}));
+    root.GetSubValueFromKey(1, "x\\y");           // a name no path can reach
+    root.GetSubValueFromKey(1, "\x81\x20");       // no GBK text
+    // "乗" was written as the path 81 \ "": it left the node 81 behind.
+    EXPECT_EQ(ListedSetNames(root), (QStringList{"B", "a", "b", QStringLiteral("中")}));
+}
+
+struct AtoiCase {
+    const char *text;
+    int value;
+};
+
+class LeadingInt : public ::testing::TestWithParam<AtoiCase> {};
+TEST_P(LeadingInt, ReadsAsAtoi) {
+    EXPECT_EQ(platform::numbers::leadingInt(QString::fromUtf8(GetParam().text)), GetParam().value);
+}
+INSTANTIATE_TEST_SUITE_P(Values, LeadingInt,
+                         ::testing::Values(AtoiCase{"2", 2}, AtoiCase{" \t\n+17x", 17}, AtoiCase{"-3", -3},
+                                           AtoiCase{"1.9", 1}, AtoiCase{"1e3", 1}, AtoiCase{"", 0},
+                                           AtoiCase{"abc", 0}, AtoiCase{"- 1", 0}, AtoiCase{"+-1", 0},
+                                           AtoiCase{"2147483647", INT_MAX}, AtoiCase{"2147483648", INT_MAX},
+                                           AtoiCase{"-2147483648", INT_MIN}, AtoiCase{"-99999999999999", INT_MIN},
+                                           AtoiCase{"000000000000000000042", 42}));
+
+}  // namespace
+}  // namespace loadcalc
