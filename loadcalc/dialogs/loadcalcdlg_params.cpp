@@ -16,20 +16,14 @@ QString unreadable(const ParamFile &file) {
 
 }  // namespace
 
-// As the framework's modal loop ends, the main dialog takes the activation back: the window
-// system need not hand it to a window that owns the dialog, and the save dialog has none.
 void CLoadcalcDlg::OnReadParams() {
     CReadParamDlg dlg(this);
-    const int result = dlg.DoModal();
-    activateWindow();
-    if (result == platform::dialogs::IDOK) LoadParamSet(dlg.m_strName);
+    if (dlg.DoModal() == platform::dialogs::IDOK) LoadParamSet(dlg.m_strName);
 }
 
 void CLoadcalcDlg::OnSaveParams() {
     CSaveParamDlg dlg;
-    const int result = dlg.DoModal();
-    activateWindow();
-    if (result != platform::dialogs::IDCANCEL) SaveParamSet(dlg.m_strName);
+    if (dlg.DoModal() != platform::dialogs::IDCANCEL) SaveParamSet(dlg.m_strName);
 }
 
 void CLoadcalcDlg::SaveParamSet(const QString &name) {

@@ -3,6 +3,7 @@
 #include "platform/dialogs/updown.h"
 #include "platform/fonts.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -107,7 +109,11 @@ int Dialog::DoModal() {
     ended_ = false;
     if (OnInitDialog()) focusFirstTabStop();
     if (ended_) return result() == IDOK ? IDOK : IDCANCEL;
+    // As the modal loop ends the window that was active takes the activation back: the window
+    // system need not hand it to the dialog's owner, and a dialog may have none.
+    const QPointer<QWidget> previous = QApplication::activeWindow();
     const int result = exec();
+    if (previous) previous->activateWindow();
     return result == IDOK ? IDOK : IDCANCEL;
 }
 
