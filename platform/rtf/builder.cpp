@@ -125,6 +125,11 @@ struct CharState {
     bool operator==(const CharState &) const = default;
 };
 
+struct TabStop {
+    int twips;  // from the left edge of the text column
+    QTextOption::TabType type;
+};
+
 struct ParaState {
     Qt::Alignment align = Qt::AlignLeft;
     int left = 0;
@@ -132,7 +137,7 @@ struct ParaState {
     int first = 0;
     int before = 0;
     int after = 0;
-    QList<QTextOption::Tab> tabs;
+    std::vector<TabStop> tabs;
     QTextOption::TabType nextTab = QTextOption::LeftTab;
 };
 
@@ -196,6 +201,7 @@ public:
     RtfStatus run();
 
 private:
+    RtfStatus readAll();
     Group &group() { return groups_.back(); }
     bool openGroup();
     void closeGroup();
@@ -219,6 +225,7 @@ private:
     void emitText(const QString &text);
     void decodeRunBytes();
     void flushRun();
+    void countRun(qsizetype characters);
     void endParagraph();
     void finishDocument();
     void finishPicture();
@@ -248,6 +255,10 @@ private:
     std::optional<Picture> picture_;
     std::optional<Embedded> object_;
     int pictures_ = 0;
+    int paragraphs_ = 0;
+    int runs_ = 0;
+    qsizetype characters_ = 0;
+    bool tooLarge_ = false;
     qint64 decodedPixels_ = 0;
     bool placeholderAdded_ = false;
 
@@ -257,6 +268,15 @@ private:
 };
 
 RtfStatus Builder::run() {
+    // Inside an edit block the cursor does not lay out its block after each insertion, which
+    // would make a long paragraph of many runs quadratic.
+    cursor_.beginEditBlock();
+    const RtfStatus status = readAll();
+    cursor_.endEditBlock();
+    return status;
+}
+
+RtfStatus Builder::readAll() {
     for (;;) {
         Token t = lexer_.next();
         if (t.kind == Token::End) break;
@@ -270,17 +290,23 @@ RtfStatus Builder::run() {
             break;
         case Token::GroupClose:
             closeGroup();
-            if (groups_.empty()) return RtfStatus::Read;  // the rest after the document is ignored
+            // The rest after the document is ignored.
+            if (groups_.empty()) return tooLarge_ ? RtfStatus::TooLarge : RtfStatus::Read;
             break;
         case Token::Word: word(t); break;
         case Token::Symbol: symbol(t.symbol); break;
-        case Token::Hex: bytes(std::string_view(reinterpret_cast<const char *>(&t.byte), 1)); break;
+        case Token::Hex:
+            // Picture data and the colour table's separators are literal text only.
+            if (group().dest == Dest::Body || group().dest == Dest::FontTable)
+                bytes(std::string_view(reinterpret_cast<const char *>(&t.byte), 1));
+            break;
         case Token::Text: bytes(t.text); break;
         case Token::End: break;
         }
+        if (tooLarge_) return RtfStatus::TooLarge;
     }
     while (!groups_.empty()) closeGroup();
-    return RtfStatus::Read;
+    return tooLarge_ ? RtfStatus::TooLarge : RtfStatus::Read;
 }
 
 bool Builder::openGroup() {
@@ -440,11 +466,7 @@ void Builder::bodyWord(const KwInfo &info, const Token &t) {
     case Kw::Sb: para.before = twips(0); break;
     case Kw::Sa: para.after = twips(0); break;
     case Kw::Tx:
-        if (has && para.tabs.size() < kMaxTabStops) {
-            QTextOption::Tab tab(px(twips(0)), para.nextTab);
-            if (para.nextTab == QTextOption::DelimiterTab) tab.delimiter = QLatin1Char('.');
-            para.tabs.append(tab);
-        }
+        if (has && para.tabs.size() < static_cast<size_t>(kMaxTabStops)) para.tabs.push_back({twips(0), para.nextTab});
         para.nextTab = QTextOption::LeftTab;
         break;
     case Kw::Tqr: para.nextTab = QTextOption::RightTab; break;
@@ -632,12 +654,23 @@ void Builder::decodeRunBytes() {
 void Builder::flushRun() {
     decodeRunBytes();
     if (runText_.isEmpty()) return;
-    cursor_.insertText(displayableText(runText_, false), charFormat(runChars_));
+    const QString text = displayableText(runText_, false);
     runText_.clear();
+    countRun(text.size());
+    if (!tooLarge_) cursor_.insertText(text, charFormat(runChars_));
+}
+
+// Counts what a text view must lay out; past a limit the document is refused.
+void Builder::countRun(qsizetype characters) {
+    ++runs_;
+    characters_ += characters;
+    if (runs_ > kMaxRuns || characters_ > kMaxCharacters) tooLarge_ = true;
 }
 
 void Builder::endParagraph() {
     flushRun();
+    if (++paragraphs_ > kMaxParagraphs) tooLarge_ = true;
+    if (tooLarge_) return;
     const Group &g = group();
     cursor_.setBlockFormat(blockFormat(g.para));
     // An empty paragraph is as high as the font in effect at its mark.
@@ -698,6 +731,8 @@ QImage Builder::decodePicture(const Picture &p) {
 void Builder::insertPicture(const QImage &image, qreal width, qreal height) {
     flushRun();
     ++pictures_;
+    countRun(1);
+    if (tooLarge_) return;
     QString name;
     if (image.isNull()) {
         name = QStringLiteral("rtf-placeholder");
@@ -742,7 +777,20 @@ QTextBlockFormat Builder::blockFormat(const ParaState &p) {
     f.setTextIndent(px(p.first));
     f.setTopMargin(px(p.before));
     f.setBottomMargin(px(p.after));
-    if (!p.tabs.isEmpty()) f.setTabPositions(p.tabs);
+    // Qt measures tab stops from where the first line starts, rich text from the column's edge.
+    // A hanging indent is a stop of its own unless a stop lies before it.
+    const int origin = p.left + p.first;
+    QList<QTextOption::Tab> tabs;
+    for (const TabStop &t : p.tabs) {
+        if (t.twips <= origin) continue;
+        QTextOption::Tab tab(px(t.twips - origin), t.type);
+        if (t.type == QTextOption::DelimiterTab) tab.delimiter = QLatin1Char('.');
+        tabs.append(tab);
+    }
+    if (p.first < 0 && std::none_of(tabs.begin(), tabs.end(), [&](const auto &t) { return t.position < px(-p.first); }))
+        tabs.append(QTextOption::Tab(px(-p.first), QTextOption::LeftTab));
+    std::sort(tabs.begin(), tabs.end(), [](const auto &a, const auto &b) { return a.position < b.position; });
+    if (!tabs.isEmpty()) f.setTabPositions(tabs);
     return f;
 }
 

@@ -14,11 +14,14 @@ namespace {
 
 // Bytes that do not open a rich-text group are shown as text in the system code page, as the
 // rich-edit control does; CR LF, LF and CR each end a line.
-void readPlainText(QByteArrayView bytes, QTextDocument &document) {
+RtfStatus readPlainText(QByteArrayView bytes, QTextDocument &document) {
     QString text = fromGbk(bytes.toByteArray());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QTextCursor(&document).insertText(displayableText(text, true));
+    text = displayableText(text, true);
+    if (text.size() > kMaxCharacters || text.count(QLatin1Char('\n')) > kMaxParagraphs) return RtfStatus::TooLarge;
+    QTextCursor(&document).insertText(text);
+    return RtfStatus::PlainText;
 }
 
 }  // namespace
@@ -35,11 +38,9 @@ RtfStatus readRtf(QByteArrayView bytes, QTextDocument &document) {
     document.clear();
     const std::string_view in(bytes.data(), static_cast<size_t>(bytes.size()));
     const size_t start = in.find_first_not_of(" \t\r\n");
-    RtfStatus status = RtfStatus::PlainText;
-    if (start != std::string_view::npos && in.substr(start).starts_with("{\\rtf"))
-        status = buildDocument(in.substr(start), document);
-    else
-        readPlainText(bytes, document);
+    const RtfStatus status = start != std::string_view::npos && in.substr(start).starts_with("{\\rtf")
+                                 ? buildDocument(in.substr(start), document)
+                                 : readPlainText(bytes, document);
     if (status != RtfStatus::Read && status != RtfStatus::PlainText) document.clear();
     document.setUndoRedoEnabled(undo);
     return status;

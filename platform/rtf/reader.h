@@ -9,8 +9,9 @@
 // result as a grey box of their size.
 //
 // Any input gives a document or a failure: groups nest at most kMaxGroupDepth deep, numbers
-// are bounded, tables, pictures and decoded pixels are capped, and files are read only up to
-// kMaxFileBytes.
+// are bounded, tables, pictures and decoded pixels are capped, files are read only up to
+// kMaxFileBytes, and a document with more paragraphs, runs of one format or characters than a
+// text view lays out in reasonable time is refused.
 #include <QByteArrayView>
 #include <QString>
 
@@ -20,13 +21,16 @@ namespace platform::rtf {
 
 inline constexpr int kMaxGroupDepth = 256;
 inline constexpr qsizetype kMaxFileBytes = 16 * 1024 * 1024;
+inline constexpr int kMaxParagraphs = 50000;
+inline constexpr int kMaxRuns = 200000;  // pictures count as runs
+inline constexpr qsizetype kMaxCharacters = 2000000;
 
 enum class RtfStatus {
     Read,        // rich text, read into the document
     PlainText,   // bytes that do not start a rich-text group, shown as GBK plain text
     NotFound,    // no file at the path
     Unreadable,  // a folder, no permission, or a read error
-    TooLarge,    // larger than kMaxFileBytes
+    TooLarge,    // larger than kMaxFileBytes, or more paragraphs, runs or characters than allowed
     TooDeep,     // groups nested deeper than kMaxGroupDepth
 };
 

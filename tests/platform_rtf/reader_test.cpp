@@ -175,9 +175,10 @@ TEST(RtfFormat, GroupsRestoreTheStateAroundThem) {
 TEST(RtfFormat, ParagraphsTakeTheirPropertiesAtTheirMark) {
     QTextDocument doc;
     read(R"({\rtf1\pard\qc centred\par\qr right\par\pard\qj\li720\ri360\fi-360\sb120\sa240 block\par)"
-         R"(\pard\tx1440\tqr\tx2880 a\tab b\tab c\par\pard left\par})",
+         R"(\pard\tx1440\tqr\tx2880 a\tab b\tab c\par\pard\li720\fi-360\tx540\tx1440 1.\tab x\tab y\par)"
+         R"(\pard left\par})",
          doc);
-    ASSERT_EQ(doc.blockCount(), 5);
+    ASSERT_EQ(doc.blockCount(), 6);
     std::vector<QTextBlockFormat> f;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) f.push_back(b.blockFormat());
     EXPECT_EQ(f[0].alignment(), Qt::AlignHCenter);
@@ -188,6 +189,8 @@ TEST(RtfFormat, ParagraphsTakeTheirPropertiesAtTheirMark) {
     EXPECT_EQ(f[2].textIndent(), -24);
     EXPECT_EQ(f[2].topMargin(), 8);
     EXPECT_EQ(f[2].bottomMargin(), 16);
+    ASSERT_EQ(f[2].tabPositions().size(), 1);  // the hanging indent is a tab stop
+    EXPECT_EQ(f[2].tabPositions()[0].position, 24);
     const QList<QTextOption::Tab> tabs = f[3].tabPositions();
     ASSERT_EQ(tabs.size(), 2);
     EXPECT_EQ(tabs[0].position, 96);
@@ -195,8 +198,13 @@ TEST(RtfFormat, ParagraphsTakeTheirPropertiesAtTheirMark) {
     EXPECT_EQ(tabs[1].position, 192);
     EXPECT_EQ(tabs[1].type, QTextOption::RightTab);
     EXPECT_EQ(f[3].leftMargin(), 0);
-    EXPECT_EQ(f[4].alignment(), Qt::AlignLeft);
-    EXPECT_TRUE(f[4].tabPositions().isEmpty());
+    // Stops count from where the first line starts; one before the hanging indent replaces it.
+    const QList<QTextOption::Tab> hanging = f[4].tabPositions();
+    ASSERT_EQ(hanging.size(), 2);
+    EXPECT_EQ(hanging[0].position, 12);
+    EXPECT_EQ(hanging[1].position, 72);
+    EXPECT_EQ(f[5].alignment(), Qt::AlignLeft);
+    EXPECT_TRUE(f[5].tabPositions().isEmpty());
     EXPECT_EQ(doc.defaultTextOption().tabStopDistance(), 48);  // \deftab720 by default
 }
 
@@ -296,6 +304,40 @@ TEST(RtfInput, MalformedInput) {
         QTextDocument doc;
         EXPECT_EQ(readRtf(row.rtf, doc), row.status) << row.name;
         EXPECT_EQ(plain(doc), row.text) << row.name;
+    }
+}
+
+// Documents beyond what a text view lays out in reasonable time are refused.
+TEST(RtfInput, SizeLimits) {
+    using namespace platform::rtf;
+    const auto repeat = [](const QByteArray &unit, int n) {
+        QByteArray out;
+        for (int i = 0; i < n; ++i) out += unit;
+        return "{\\rtf1 " + out + "}";
+    };
+    // Runs in paragraphs of 100, under the paragraph limits.
+    const QByteArray hundredRuns = repeat("{\\b a}{\\i b}", 50).mid(7).chopped(1) + "\\par ";
+    struct Row {
+        const char *name;
+        QByteArray bytes;
+        RtfStatus status;
+    } rows[] = {
+        {"paragraphs at the limit", repeat("\\par ", kMaxParagraphs), RtfStatus::Read},
+        {"one paragraph more", repeat("\\par ", kMaxParagraphs + 1), RtfStatus::TooLarge},
+        {"runs at the limit", repeat(hundredRuns, kMaxRuns / 100), RtfStatus::Read},
+        {"one run more", repeat(hundredRuns, kMaxRuns / 100).chopped(1) + "x}", RtfStatus::TooLarge},
+        {"characters at the limit", repeat("x", int(kMaxCharacters)), RtfStatus::Read},
+        {"one character more", repeat("x", int(kMaxCharacters) + 1), RtfStatus::TooLarge},
+        {"plain text at the limit", QByteArray(kMaxCharacters, 'x'), RtfStatus::PlainText},
+        {"plain text too long", QByteArray(kMaxCharacters + 1, 'x'), RtfStatus::TooLarge},
+        {"plain text with too many lines", QByteArray(kMaxParagraphs + 1, '\n'), RtfStatus::TooLarge},
+    };
+    for (const Row &row : rows) {
+        QTextDocument doc;
+        EXPECT_EQ(readRtf(row.bytes, doc), row.status) << row.name;
+        if (row.status == RtfStatus::TooLarge) {
+            EXPECT_TRUE(doc.isEmpty()) << row.name;
+        }
     }
 }
 
