@@ -1,0 +1,68 @@
+#include "platform/rtf/codepage.h"
+
+namespace platform::rtf {
+namespace {
+
+const char *converterName(int codePage) {
+    switch (codePage) {
+    case 936: return "GBK";
+    case 54936: return "GB18030";
+    case 950: return "Big5";
+    case 932: return "Shift_JIS";
+    case 949: return "windows-949";
+    case 874: return "windows-874";
+    case 1250: return "windows-1250";
+    case 1251: return "windows-1251";
+    case 1252: return "windows-1252";
+    case 1253: return "windows-1253";
+    case 1254: return "windows-1254";
+    case 1255: return "windows-1255";
+    case 1256: return "windows-1256";
+    case 1257: return "windows-1257";
+    case 1258: return "windows-1258";
+    case 437: return "IBM437";
+    case 850: return "IBM850";
+    case 10000: return "macintosh";
+    case 65001: return "UTF-8";
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+int codePageOfCharset(int charset, int fallback) {
+    switch (charset) {
+    case 0: return 1252;      // ANSI
+    case 2: return 1252;      // symbol fonts: their bytes are taken as Western characters
+    case 77: return 10000;    // Mac Roman
+    case 128: return 932;     // Shift JIS
+    case 129: return 949;     // Hangul
+    case 134: return 936;     // GB2312, read as its superset GBK
+    case 136: return 950;     // Big5
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    case 254: return 437;
+    case 255: return 850;
+    default: return fallback;
+    }
+}
+
+QString Decoders::decode(int codePage, const QByteArray &bytes) {
+    if (!converterName(codePage)) codePage = kWesternCodePage;
+    auto it = byCodePage_.find(codePage);
+    if (it == byCodePage_.end()) {
+        QStringDecoder decoder(converterName(codePage), QStringConverter::Flag::Stateless);
+        if (!decoder.isValid()) decoder = QStringDecoder(QStringConverter::Latin1, QStringConverter::Flag::Stateless);
+        it = byCodePage_.emplace(codePage, std::move(decoder)).first;
+    }
+    return it->second.decode(bytes);
+}
+
+}  // namespace platform::rtf
