@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -100,6 +101,14 @@ QWidget *Dialog::createControl(const ControlTemplate &c, QWidget *&previous, QBu
         list->setRootIsDecorated(false);
         list->header()->setSectionsClickable(false);
         return list;
+    }
+    case ControlKind::Frame: {
+        auto *frame = new QFrame(this);
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        frame->setPalette(palette);
+        return frame;
     }
     }
     return new QWidget(this);

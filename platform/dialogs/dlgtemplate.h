@@ -21,6 +21,7 @@ enum class ControlKind {
     UpDown,    // up-down arrows that report steps to the dialog
     ListBox,   // single-selection list of texts
     ListView,  // report view with columns, single selection
+    Frame,     // static black frame: a one-pixel rectangle, no text
 };
 
 enum ControlStyle : unsigned {

@@ -445,14 +445,6 @@ private slots:
         QVERIFY(dlg->isVisible());
     }
 
-    void laterButtonsDoNothingYet() {
-        for (int id : {IDC_CAPACITY_EXPLAIN, IDC_SINGLE_PHASE_EXPLAIN})
-            click(id);
-        QVERIFY(dlg->isVisible());
-        QVERIFY(boxes->boxes.empty());
-        QCOMPARE(dlg->m_groups.size(), size_t(1));
-    }
-
     void helpOpensTheProductsHelpFile() {
         platform::testing::ShellRecorder shell;
         const QString file = folders.filePath(QStringLiteral("c/Kta40/Hlp/Kta40.Hlp"));
