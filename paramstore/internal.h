@@ -34,6 +34,9 @@ void scramble(unsigned char *bytes, std::size_t length);
 // cleared by the caller.
 bool readNode(COrvelDpData &node, const unsigned char *bytes, std::size_t length);
 
+// Whether the node's subtree nests no deeper than a serialised node may hold (kMaxDepth).
+bool fitsReadDepth(const COrvelDpData &node);
+
 // Fills an empty root from the whole content of a parameter file (header, version, body),
 // unscrambling the bytes in place. False, with the root cleared, when it is not well formed.
 bool readFileImage(COrvelDpData &root, unsigned char *bytes, std::size_t length);

@@ -43,7 +43,9 @@ public:
     // nodes are created when nCreate is not 0, else the result is null.
     COrvelDpData *GetSubValueFromPath(std::int16_t nCreate, const char *pszPath);
     // The node at the path (created when missing) becomes a deep copy of the source's value
-    // and subtree; its own name stays. The source may lie anywhere, in this tree or not.
+    // and subtree; its own name stays. The source may lie anywhere, in this tree or not. 0 for
+    // a refused path or a source nested deeper than a serialised node may hold (the target
+    // then keeps what it held).
     std::int16_t SetValueToSubKey(const char *pszPath, const COrvelDpData *pSource);
     // Renames the node at the path, keeping its value and subtree. 0 when the path has no
     // part, leads to no node, or another child of the same parent bears the new name.
@@ -64,7 +66,8 @@ public:
     // parameter file (the node then stays empty).
     std::int16_t ReadDataFromOvpFile(const char *pszPath);
     // Writes this node as the root of a parameter file, through a temporary file beside it
-    // that is renamed over it. 1 on success; 0 when anything fails, the old file untouched.
+    // that is renamed over it. 1 on success; 0 when anything fails, the old file untouched,
+    // also for a tree nested deeper than a file is read back.
     std::int16_t WriteDataToOvpFile(const char *pszPath) const;
 
     // The node's state. Callers read it (a dialog lists the root's names); they change the

@@ -56,7 +56,8 @@ std::int16_t COrvelDpData::ReadDataFromOvpFile(const char *pszPath) {
 }
 
 std::int16_t COrvelDpData::WriteDataToOvpFile(const char *pszPath) const {
-    if (!pszPath) return 0;
+    // A file that would not read back is not written, so the one there stays readable.
+    if (!pszPath || !paramstore::fitsReadDepth(*this)) return 0;
     std::array<unsigned char, kPrefixLength> prefix{};
     std::memcpy(prefix.data(), kHeader, kHeaderLength);
     ScrambleBuffer(static_cast<std::int32_t>(kHeaderLength), prefix.data());

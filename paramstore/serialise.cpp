@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -148,6 +149,18 @@ bool readNode(COrvelDpData &node, const unsigned char *bytes, std::size_t length
     return readTree(node, bytes, length);
 }
 
+bool fitsReadDepth(const COrvelDpData &node) {
+    std::vector<std::pair<const COrvelDpData *, std::size_t>> pending{{&node, 0}};
+    while (!pending.empty()) {
+        const auto [n, depth] = pending.back();
+        pending.pop_back();
+        if (n->m_SubValues.empty()) continue;
+        if (depth >= static_cast<std::size_t>(kMaxDepth)) return false;
+        for (const COrvelDpData *child : n->m_SubValues) pending.emplace_back(child, depth + 1);
+    }
+    return true;
+}
+
 }  // namespace paramstore
 
 namespace {
@@ -243,10 +256,11 @@ std::int16_t COrvelDpData::SetValueToSubKey(const char *pszPath, const COrvelDpD
     unsigned char *bytes = nullptr;
     const std::int32_t length = pSource->WriteDataToBuffer(bytes);
     const Buffer buffer(bytes);
+    // A source nested deeper than a serialised node may hold does not read back: the target
+    // then keeps what it held.
     COrvelDpData fresh;
-    const bool read = paramstore::readNode(fresh, bytes, static_cast<std::size_t>(length));
-    if (!read) fresh.ClearDataFromMemory();
+    if (!paramstore::readNode(fresh, bytes, static_cast<std::size_t>(length))) return 0;
     target->ClearDataFromMemory();
     paramstore::swapNodes(*target, fresh);
-    return read ? 1 : 0;
+    return 1;
 }

@@ -120,17 +120,25 @@ std::optional<RegistryValue> parseData(const QString &data) {
 // values by case-folded name.
 using Keys = QHash<QString, QHash<QString, RegistryValue>>;
 
+// The first line that is not blank: the file's header; end() when the file holds no line.
+QStringList::const_iterator headerLine(const QStringList &lines) {
+    auto first = lines.cbegin();
+    while (first != lines.cend() && first->trimmed().isEmpty()) ++first;
+    return first;
+}
+
+bool isHeader(const QString &line) {
+    const QString header = line.trimmed();
+    return header == QLatin1String("REGEDIT4") || header == QLatin1String("Windows Registry Editor Version 5.00");
+}
+
 Keys readKeys() {
     QFile file(registryFilePath());
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QStringList lines = logicalLines(decodeFile(file.readAll()));
     Keys keys;
-    auto first = lines.cbegin();
-    while (first != lines.cend() && first->trimmed().isEmpty()) ++first;
-    if (first == lines.cend()) return {};
-    const QString header = first->trimmed();
-    if (header != QLatin1String("REGEDIT4") && header != QLatin1String("Windows Registry Editor Version 5.00"))
-        return {};
+    const auto first = headerLine(lines);
+    if (first == lines.cend() || !isHeader(*first)) return {};
     QHash<QString, RegistryValue> *current = nullptr;
     for (auto it = first + 1; it != lines.cend(); ++it) {
         const QString line = it->trimmed();
@@ -202,9 +210,14 @@ bool writeRegistryString(RegistryRoot root, const QString &path, const QString &
         if (!existing.open(QIODevice::ReadOnly)) return false;
         bytes = existing.readAll();
         existing.close();
-    } else {
-        bytes = "Windows Registry Editor Version 5.00\r\n";
+        // A blank file is an empty registry and gets a header; another file is no registry
+        // file, and a value appended to it could never be read.
+        const QStringList lines = logicalLines(decodeFile(bytes));
+        const auto header = headerLine(lines);
+        if (header == lines.cend()) bytes.clear();
+        else if (!isHeader(*header)) return false;
     }
+    if (bytes.isEmpty()) bytes = "Windows Registry Editor Version 5.00\r\n";
     const QString line = name.isEmpty() ? QStringLiteral("@") : QLatin1Char('"') + escaped(name) + QLatin1Char('"');
     const auto added = encodeLike(bytes, QStringLiteral("\r\n[%1]\r\n%2=\"%3\"\r\n")
                                              .arg(fullKeyPath(root, path), line, escaped(text)));

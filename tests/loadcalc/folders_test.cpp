@@ -97,6 +97,29 @@ TEST_F(Folders, WritesUnderTheOlderKey) {
     EXPECT_EQ(loadcalc::WriteRegString(QStringLiteral("KTAMain"), QStringLiteral("X"), QStringLiteral("a\nb")), 0);
 }
 
+// An empty registry file is an empty registry: a write makes it one that reads back. A file that
+// is no registry file is not written into.
+TEST_F(Folders, WritesIntoAnEmptyFileButNotIntoAnotherFile) {
+    const auto written = [] {
+        const auto key = platform::openRegistryKey(platform::RegistryRoot::LocalMachine,
+                                                   QStringLiteral("SOFTWARE\\Brevant\\Kantra\\KTAMain"));
+        return key ? key->readString(QStringLiteral("KtaSys")) : std::nullopt;
+    };
+    QFile file(dir.filePath("registry.reg"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\r\n");
+    file.close();
+    EXPECT_EQ(loadcalc::WriteRegString(QStringLiteral("KTAMain"), QStringLiteral("KtaSys"), QStringLiteral("D:\\K")), 5);
+    EXPECT_EQ(written(), "D:\\K");
+
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("some notes\r\n");
+    file.close();
+    EXPECT_EQ(loadcalc::WriteRegString(QStringLiteral("KTAMain"), QStringLiteral("KtaSys"), QStringLiteral("D:\\K")), 0);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "some notes\r\n");
+}
+
 TEST_F(Folders, HelpOpensTheFileOrSaysWhyNot) {
     platform::testing::MessageRecorder boxes;
     platform::testing::ShellRecorder shell;

@@ -457,6 +457,36 @@ private slots:
         QCOMPARE(boxes->boxes.size(), size_t(1));
     }
 
+    // The help file lies in the product's program folder; a folder whose completed path would
+    // not fit the help's buffer of 256 bytes gives way to the default folder.
+    void helpFollowsTheProgramFolder_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("helpFolder");
+        QTest::newRow("nine characters") << QStringLiteral("D:\\Kta40x") << QStringLiteral("d/Kta40x");
+        const QString longest = QStringLiteral("D:\\") + QString(238, u'a');  // 241 bytes and "\Hlp\Kta40.Hlp"
+        QTest::newRow("fits 256") << longest << QStringLiteral("d/") + QString(238, u'a');
+        QTest::newRow("too long") << longest + u'a' << QStringLiteral("c/Kta40");
+    }
+    void helpFollowsTheProgramFolder() {
+        QFETCH(QString, folder);
+        QFETCH(QString, helpFolder);
+        QFile reg(folders.filePath(QStringLiteral("registry.reg")));
+        QVERIFY(reg.open(QIODevice::WriteOnly));
+        reg.write("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brevant\\Kantra4.0\\KTAMain]\r\n"
+                  "\"KtaSys\"=\"" + QString(folder).replace(u"\\"_qs, u"\\\\"_qs).toUtf8() + "\"\r\n");
+        reg.close();
+        qputenv("ELECSUITE_DRIVE_D", folders.filePath(QStringLiteral("d")).toLocal8Bit());
+        const QString file = folders.filePath(helpFolder + QStringLiteral("/Hlp/Kta40.Hlp"));
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QFile(file).open(QIODevice::WriteOnly);
+        platform::testing::ShellRecorder shell;
+        click(IDC_HELP_BUTTON);
+        QFile::remove(folders.filePath(QStringLiteral("registry.reg")));
+        qunsetenv("ELECSUITE_DRIVE_D");
+        QCOMPARE(shell.opened, QStringList{QUrl::fromLocalFile(file).toString()});
+        QVERIFY(boxes->boxes.empty());
+    }
+
     // Without the application the cancel command still takes the dialog down.
     void escapeDestroysTheDialog() {
         QPointer<CLoadcalcDlg> watched = dlg;

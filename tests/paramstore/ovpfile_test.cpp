@@ -239,6 +239,28 @@ TEST(OvpFile, ReadsTheDeepestNestingAPathCanReach) {
     EXPECT_EQ(valueOf(node.GetSubValueFromPath(0, path.c_str())), "end");
 }
 
+// Nodes reached from a node below the root nest deeper than any path; a copy of the root into
+// such a node does too. A file of that tree would not read back: it is not written.
+TEST(OvpFileWrite, ATreeTooDeepToReadBackIsNotWritten) {
+    TempDir dir;
+    const std::string path = dir.file("p.Ovp");
+    COrvelDpData root;
+    sampleTree(root);
+    ASSERT_EQ(root.WriteDataToOvpFile(path.c_str()), 1);
+    const Bytes before = readBytes(path);
+
+    COrvelDpData deep;
+    COrvelDpData *n = &deep;
+    for (int i = 0; i < 16384; ++i) n = n->GetSubValueFromKey(1, "a");
+    ASSERT_EQ(deep.WriteDataToOvpFile(path.c_str()), 1) << "as deep as a path reaches";
+    n->GetSubValueFromKey(1, "a");
+    EXPECT_EQ(deep.WriteDataToOvpFile(path.c_str()), 0);
+    COrvelDpData check;
+    ASSERT_EQ(check.ReadDataFromOvpFile(path.c_str()), 1) << "the last file that was written stays";
+    ASSERT_EQ(root.WriteDataToOvpFile(path.c_str()), 1);
+    EXPECT_EQ(readBytes(path), before);
+}
+
 TEST(OvpFile, AFileHeldByAnotherOperationCannotBeOpened) {
     TempDir dir;
     const std::string path = dir.file("held.Ovp");

@@ -145,6 +145,19 @@ TEST(DeepCopy, SourceInsideTheTarget) {
     EXPECT_EQ(root.GetSubValueFromPath(0, "new"), nullptr);
 }
 
+// A source nested deeper than a serialised node may hold is refused, and the target keeps
+// what it held.
+TEST(DeepCopy, ASourceTooDeepLeavesTheTargetAsItWas) {
+    COrvelDpData source;
+    COrvelDpData *n = &source;
+    for (int i = 0; i < 16385; ++i) n = n->GetSubValueFromKey(1, "a");
+    COrvelDpData root;
+    set(root, "t", "old");
+    set(root, "t\\kept", "k");
+    EXPECT_EQ(root.SetValueToSubKey("t", &source), 0);
+    EXPECT_EQ(dump(root), "<>{t=<6f6c64>{kept=<6b>}}");
+}
+
 TEST(Scramble, TwiceGivesThePlainBytesBack) {
     Bytes data;
     for (int i = 0; i < 256; ++i) data.push_back(static_cast<unsigned char>(i));
