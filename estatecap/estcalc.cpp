@@ -135,7 +135,7 @@ Estcalc::Estcalc(QWidget *parent) : QWidget(parent) {
     row(24, u"设计最大负荷PWS", 3750, u"Kw");
     row(22, u"最大负荷的同时系数ηW", 4200, nullptr, true);
     row(20, u"照明及家用电最大负荷PMW", 4650, u"Kw");
-    label(Frame4, QStringLiteral("路灯："), 240, 5265, 1500, 255);
+    // The street lights have no block caption.
     row(19, u"每盏灯的瓦数PLj", 5220, u"Kw");
     row(18, u"路灯的盏数n", 5670, nullptr, true);
     row(17, u"路灯负荷(PL)", 6120, u"Kw");

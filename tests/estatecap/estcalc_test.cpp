@@ -99,6 +99,10 @@ private slots:
         for (int n : {11, 14, 15}) QCOMPARE(box(n)->toolTip(), tip);
         QCOMPARE(box(27)->toolTip(), QStringLiteral("电梯同时系数选择一般按以下情况考虑  \n电梯台数 1 2 3 4 5 6 … 12 \n"
                                                     "同时系数 1 0.91 0.85 0.8 0.76 0.72 … 0.48 \n"));
+        QStringList blocks;  // the block captions of Frame4: the street lights have none
+        for (QLabel *l : frame(4)->findChildren<QLabel *>())
+            if (l->text().endsWith(QStringLiteral("："))) blocks << l->text();
+        QCOMPARE(blocks, (QStringList{QStringLiteral("电梯："), QStringLiteral("二次加压水泵："), QStringLiteral("物业楼：")}));
         QCOMPARE(frame(1)->parentWidget(), frame(2));
         QCOMPARE(frame(3)->parentWidget(), frame(2));
         grabIfAsked(form, QStringLiteral("Estcalc"));
@@ -310,6 +314,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!about);
         QCOMPARE(session->main(), form.data());  // brought to the front as it was
+        QTRY_VERIFY(form->isActiveWindow());
         QCOMPARE(text(1), QStringLiteral("3500"));
     }
 
