@@ -25,12 +25,14 @@ double expectedStrikes(float L, float W, float H, float Td, float k) {
     const double micro = std::pow(10.0, -6.0);
     double ae;
     if (H < 100) {
-        // Products of the single inputs and the whole numbers stay single precision.
+        // Products of the single inputs and the whole numbers stay single precision; the
+        // circle term is taken left to right, so 3.1415926 × H is double before 200 − H joins.
         const float lw = L * W;
         const float perimeter = 2 * (L + W);
         const float hh = H * (200 - H);
+        const float rest = 200 - H;
         ae = (static_cast<double>(lw) + static_cast<double>(perimeter) * std::sqrt(static_cast<double>(hh)) +
-              3.1415926 * static_cast<double>(hh)) *
+              3.1415926 * static_cast<double>(H) * static_cast<double>(rest)) *
              micro;
     } else {
         const float plan = L * W + 2 * H * (L + W);

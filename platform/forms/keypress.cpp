@@ -15,8 +15,10 @@ public:
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(event);
-            // Shortcuts such as Ctrl+V are no typed characters.
-            if (key->matches(QKeySequence::Paste) || key->text().isEmpty()) return false;
+            // Shortcuts such as Ctrl+V are no typed characters, nor is Delete, which X11
+            // reports with the text DEL (127).
+            if (key->matches(QKeySequence::Paste) || key->key() == Qt::Key_Delete || key->text().isEmpty())
+                return false;
             for (QChar c : key->text()) {
                 int code = c.unicode();
                 handler_(code);

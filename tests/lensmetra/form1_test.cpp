@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -148,6 +149,13 @@ private slots:
         box(9)->setFocus();
         QTest::keyClick(box(9), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(box(9)->text(), QStringLiteral("12. x"));
+
+        boxes.clear();
+        box(9)->setCursorPosition(0);
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));  // as X11 sends it
+        QApplication::sendEvent(box(9), &del);
+        QCOMPARE(box(9)->text(), QStringLiteral("2. x"));
+        QVERIFY(boxes.boxes.empty());
     }
 
     void linkOpensTheAddress() {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -32,6 +33,17 @@ private slots:
         QTest::keyClick(&box, Qt::Key_Backspace);
         QCOMPARE(box.text(), QStringLiteral("a"));
         QVERIFY(seen.contains(QChar(8)));
+
+        // Delete edits and is no character, though X11 gives it the text DEL.
+        box.setText(QStringLiteral("ab"));
+        box.setCursorPosition(0);
+        seen.clear();
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));
+        QApplication::sendEvent(&box, &del);
+        QCOMPARE(box.text(), QStringLiteral("b"));
+        QVERIFY(seen.isEmpty());
+        box.setText(QStringLiteral("a"));
+        box.end(false);
 
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral("中1"));

@@ -23,6 +23,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Strikes,
                                          StrikeCase{60, 20, 120, 25, 1.0f, "0.1034"},  // 100 m or more
                                          StrikeCase{30, 12, 18, 38, 2.0f, "0.084"},    // 0.0840, no trailing zero
                                          StrikeCase{60, 20, 30, 25, 1.2f, "0.0542"},   // k typed, not in the list
+                                         // 3.1415926 × H before 200 − H: 0.7381 when H × (200 − H) is single
+                                         StrikeCase{200.4f, 37.8f, 20.7f, 143.6f, 1.0f, "0.738"},
                                          StrikeCase{0, 0, 0, 0, 1.0f, "0"},
                                          StrikeCase{10, 10, 10, 0, 1.0f, "0"}));
 
