@@ -33,7 +33,8 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
     Combo1 = new platform::forms::ComboBox(f1);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     for (const City &c : kCities) Combo1->addItem(QString::fromUtf16(c.name));
-    Combo1->setEditText(QStringLiteral("赤峰"));
+    // The initial city is a list entry: the arrow keys move on from it.
+    Combo1->setCurrentIndex(Combo1->findText(QStringLiteral("赤峰")));
     platform::placeTwips(Combo1, 1500, 300, 915, 300);
     label(f1, "Label14", QStringLiteral("年平均雷暴日(Td):"), 120, 840, 1575, 255);
     Text4 = textBox(f1, "Text4", QStringLiteral("25"), 1680, 780, 735, 330);

@@ -78,8 +78,18 @@ private slots:
         QCOMPARE(result(), QStringLiteral("0.0542"));
     }
 
+    void arrowKeysMoveOnFromTheInitialCity() {
+        ComboBox *city = combo("Combo1");
+        city->setFocus();
+        QTest::keyClick(city, Qt::Key_Down);  // the entry after 赤峰
+        QCOMPARE(city->currentText(), QStringLiteral("上海"));
+        QCOMPARE(box("Text4")->text(), QStringLiteral("46"));
+    }
+
     void cityChosenFromTheListSetsThunderDays() {
         ComboBox *city = combo("Combo1");
+        city->setCurrentIndex(0);  // the list opens at its top, so the second entry is in view
+
         city->showPopup();
         QAbstractItemView *list = city->view();
         const QModelIndex guiyang = list->model()->index(1, 0);
