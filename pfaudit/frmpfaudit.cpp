@@ -133,12 +133,18 @@ frmPfaudit::frmPfaudit(QWidget *parent) : QWidget(parent) {
     setTabOrder();
 
     connect(opt工业用电, &platform::forms::OptionButton::gotFocus, this, [this] { opt工业用电_GotFocus(); });
-    connect(opt基建用电, &platform::forms::OptionButton::gotFocus, this, [this] { opt非工业用电_GotFocus(); });
-    connect(opt商业用电, &platform::forms::OptionButton::gotFocus, this, [this] { opt非工业用电_GotFocus(); });
+    connect(opt基建用电, &platform::forms::OptionButton::gotFocus, this, [this] { opt基建用电_GotFocus(); });
+    connect(opt商业用电, &platform::forms::OptionButton::gotFocus, this, [this] { opt商业用电_GotFocus(); });
     connect(opt高压计量, &platform::forms::OptionButton::gotFocus, this, [this] { opt高压计量_GotFocus(); });
     connect(opt低压计量, &platform::forms::OptionButton::gotFocus, this, [this] { opt低压计量_GotFocus(); });
+    using Handler = void (frmPfaudit::*)();
+    const Handler capacityHandlers[kCapacityCount] = {
+        &frmPfaudit::opt100_GotFocus, &frmPfaudit::opt125_GotFocus, &frmPfaudit::opt160_GotFocus,
+        &frmPfaudit::opt200_GotFocus, &frmPfaudit::opt250_GotFocus, &frmPfaudit::opt315_GotFocus,
+        &frmPfaudit::opt400_GotFocus, &frmPfaudit::opt500_GotFocus, &frmPfaudit::opt630_GotFocus,
+        &frmPfaudit::opt800_GotFocus, &frmPfaudit::opt1000_GotFocus, &frmPfaudit::opt1000以上_GotFocus};
     for (int i = 0; i < kCapacityCount; ++i)
-        connect(opt容量[size_t(i)], &platform::forms::OptionButton::gotFocus, this, [this, i] { opt容量_GotFocus(i); });
+        connect(opt容量[size_t(i)], &platform::forms::OptionButton::gotFocus, this, capacityHandlers[i]);
     for (TextBox *box : {txt上次有功读数, txt上次无功读数, txt本次有功读数, txt本次无功读数, txt计量表CT倍率, txt运行天数})
         connect(box, &TextBox::lostFocus, this, [this, box] {
             if (检查中) return;
@@ -233,10 +239,13 @@ void frmPfaudit::opt工业用电_GotFocus() {
     state.非工业用电标志 = -1;
 }
 
-void frmPfaudit::opt非工业用电_GotFocus() {
+void frmPfaudit::选择非工业用电() {
     state.工业用电标志 = -1;
     state.非工业用电标志 = 1;
 }
+
+void frmPfaudit::opt基建用电_GotFocus() { 选择非工业用电(); }
+void frmPfaudit::opt商业用电_GotFocus() { 选择非工业用电(); }
 
 void frmPfaudit::opt高压计量_GotFocus() {
     state.高压计量标志 = 1;
@@ -253,7 +262,7 @@ void frmPfaudit::opt低压计量_GotFocus() {
                              QStringLiteral("提示信息"), platform::MsgIcon::Warning);
 }
 
-void frmPfaudit::opt容量_GotFocus(int capacity) {
+void frmPfaudit::选择容量(int capacity) {
     for (int i = 0; i < kCapacityCount; ++i) state.容量标志[size_t(i)] = i == capacity ? 1 : -1;
     const EnergyLimits &limits = kEnergyLimits[size_t(capacity)];
     if (limits.pf090) state.有功电量界限[0] = *limits.pf090;
@@ -264,6 +273,19 @@ void frmPfaudit::opt容量_GotFocus(int capacity) {
                                             "请正确选择“高压计量”选项，再进行下一步工作。"),
                              QStringLiteral("提示信息"), platform::MsgIcon::Warning);
 }
+
+void frmPfaudit::opt100_GotFocus() { 选择容量(0); }
+void frmPfaudit::opt125_GotFocus() { 选择容量(1); }
+void frmPfaudit::opt160_GotFocus() { 选择容量(2); }
+void frmPfaudit::opt200_GotFocus() { 选择容量(3); }
+void frmPfaudit::opt250_GotFocus() { 选择容量(4); }
+void frmPfaudit::opt315_GotFocus() { 选择容量(5); }
+void frmPfaudit::opt400_GotFocus() { 选择容量(6); }
+void frmPfaudit::opt500_GotFocus() { 选择容量(7); }
+void frmPfaudit::opt630_GotFocus() { 选择容量(8); }
+void frmPfaudit::opt800_GotFocus() { 选择容量(9); }
+void frmPfaudit::opt1000_GotFocus() { 选择容量(10); }
+void frmPfaudit::opt1000以上_GotFocus() { 选择容量(kAbove1000); }
 
 // Only ASCII digits and points may stand in an input box; the first other character brings
 // one message, and the box takes the focus back with its whole text selected.

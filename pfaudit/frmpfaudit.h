@@ -30,10 +30,22 @@ public:
 
     void Form_Load();
     void opt工业用电_GotFocus();
-    void opt非工业用电_GotFocus();  // 基建用电 and 商业用电 act alike
-    void opt高压计量_GotFocus();
+    void opt基建用电_GotFocus();
+    void opt商业用电_GotFocus();
     void opt低压计量_GotFocus();
-    void opt容量_GotFocus(int capacity);  // the twelve capacity options
+    void opt高压计量_GotFocus();
+    void opt100_GotFocus();
+    void opt125_GotFocus();
+    void opt160_GotFocus();
+    void opt200_GotFocus();
+    void opt250_GotFocus();
+    void opt315_GotFocus();
+    void opt400_GotFocus();
+    void opt500_GotFocus();
+    void opt630_GotFocus();
+    void opt800_GotFocus();
+    void opt1000_GotFocus();
+    void opt1000以上_GotFocus();
     void 检查数字(QLineEdit *box);
     void cmd计算分析_Click();
     void cmd清屏_Click();
@@ -54,6 +66,8 @@ private:
     std::array<QLineEdit *, 6> inputBoxes() const;
     QLineEdit *resultBox(const char *name, int l, int t, int w);
     void setTabOrder();
+    void 选择非工业用电();  // 基建用电 and 商业用电 act alike
+    void 选择容量(int capacity);
     void 提示(const QString &text, bool exclamation);
     bool 输入检查(const Readings &r);
     void 拒绝(QLineEdit *box, const QString &text, bool exclamation);

@@ -53,6 +53,8 @@ private slots:
     void tabOrderRecordsEveryChoice();
     void arrowKeysRecordChoices();
     void capacityChoicesSetLimits();
+    void everyCapacityOption_data();
+    void everyCapacityOption();
     void warningsAfterTheChoice();
     void checkDigits_data();
     void checkDigits();
@@ -205,6 +207,35 @@ void WindowTest::capacityChoicesSetLimits() {
     choose({"opt160"});  // keeps the 0.90 limit that 200 kVA left
     QCOMPARE(state().有功电量界限, (std::array<float, 2>{16000, 8000}));
     for (int i = 0; i < 12; ++i) QCOMPARE(state().容量标志[size_t(i)], i == 2 ? 1 : -1);
+}
+
+void WindowTest::everyCapacityOption_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<float>("limit090");  // -1: the 0.90 limit is left as it was
+    QTest::addColumn<float>("limit085");
+    const std::tuple<const char *, float, float> rows[] = {
+        {"opt100", -1, 5500},     {"opt125", -1, 6500},     {"opt160", -1, 8000},     {"opt200", 16000, 10000},
+        {"opt250", 19000, 12000}, {"opt315", 23000, 14000}, {"opt400", 28000, 17000}, {"opt500", 4000, 21000},
+        {"opt630", 43000, 26000}, {"opt800", 52000, 32000}, {"opt1000", 62000, 39000}, {"opt1000以上", 75000, 50000},
+    };
+    int index = 0;
+    for (const auto &[name, at090, at085] : rows)
+        QTest::newRow(name) << QString::fromUtf8(name) << index++ << at090 << at085;
+}
+
+// Each capacity option records itself alone and sets the limits of its own row.
+void WindowTest::everyCapacityOption() {
+    QFETCH(QString, option);
+    QFETCH(int, index);
+    QFETCH(float, limit090);
+    QFETCH(float, limit085);
+    choose({"opt高压计量", "opt315"});  // high-voltage metering: 1000以上 brings no warning
+    choose({qPrintable(option)});
+    for (int i = 0; i < 12; ++i) QCOMPARE(state().容量标志[size_t(i)], i == index ? 1 : -1);
+    QCOMPARE(state().有功电量界限[0], limit090 < 0 ? 23000.0f : limit090);
+    QCOMPARE(state().有功电量界限[1], limit085);
+    QVERIFY(recorder->boxes.empty());
 }
 
 void WindowTest::warningsAfterTheChoice() {
