@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cmath>
 
 namespace loadcalc {
 namespace {
@@ -79,8 +80,14 @@ QString formatLibrary(const std::vector<CoefficientRow> &rows) {
 double demandFactorValue(const QString &text) {
     using platform::numbers::leadingDouble;
     const qsizetype dash = text.indexOf(u'-');
-    if (dash < 0) return leadingDouble(text);
-    return (leadingDouble(text.left(dash)) + leadingDouble(text.mid(dash + 1))) / 2;
+    const double value = dash < 0 ? leadingDouble(text)
+                                  : (leadingDouble(text.left(dash)) + leadingDouble(text.mid(dash + 1))) / 2;
+    return std::isfinite(value) ? value : 0.0;
+}
+
+double powerFactorValue(const QString &text) {
+    const double value = platform::numbers::leadingDouble(text);
+    return std::isfinite(value) ? value : 0.0;
 }
 
 QString powerFactorText(double cos) { return platform::numbers::fixedFormat(cos, 2); }

@@ -36,8 +36,12 @@ std::vector<CoefficientRow> parseLibrary(const QString &text);
 QString formatLibrary(const std::vector<CoefficientRow> &rows);
 
 // The demand factor a text stands for: the mean of the two numbers of a range, else the
-// number; each read from its start, no number giving 0.
+// number; each read from its start, no number giving 0. A number beyond the double range
+// also gives 0, so no infinity reaches the main dialog.
 double demandFactorValue(const QString &text);
+// A row's power-factor text read from its start, no number or one beyond the double range
+// giving 0.
+double powerFactorValue(const QString &text);
 // A power factor as rows made in the dialog hold it ("%.2f").
 QString powerFactorText(double cos);
 

@@ -51,18 +51,6 @@ bool setText(COrvelDpData &root, const QByteArray &path, const QString &text) {
 
 QString twoDecimals(double v) { return platform::numbers::fixedFormat(v, 2); }
 
-bool isBlank(QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-// Whether the text begins, after blanks, with what the leading readings take as a number.
-bool beginsWithNumber(const QString &t, bool fraction) {
-    qsizetype i = 0;
-    while (i < t.size() && isBlank(t[i])) ++i;
-    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
-    if (i < t.size() && isDigit(t[i])) return true;
-    return fraction && i + 1 < t.size() && t[i] == u'.' && isDigit(t[i + 1]);
-}
-
 // Reads the values of one set; `ok` turns false at the first key that does not read.
 class SetReader {
 public:
@@ -79,18 +67,18 @@ public:
         if (platform::toGbk(t) != bytes) return fail();
         return t;
     }
+    // Read from the start of the text; a text without digits gives 0. A number beyond the
+    // double range would show as an infinity: it does not read.
     double number(const QByteArray &path) {
         const auto t = text(path);
         if (!t) return 0;
         const double v = platform::numbers::leadingDouble(*t);
-        if (!beginsWithNumber(*t, true) || !std::isfinite(v)) fail();
+        if (!std::isfinite(v)) fail();
         return v;
     }
     int integer(const QByteArray &path) {
         const auto t = text(path);
-        if (!t) return 0;
-        if (!beginsWithNumber(*t, false)) fail();
-        return platform::numbers::leadingInt(*t);
+        return t ? platform::numbers::leadingInt(*t) : 0;
     }
 
 private:

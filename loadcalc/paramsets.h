@@ -52,10 +52,10 @@ struct ParamSet {
 bool WriteSetKeys(COrvelDpData &root, const QByteArray &name, double kt, const std::vector<CEquipGroup> &groups);
 
 enum class SetReadError { None, Missing, Damaged };
-// Reads the set stored under `name`. Missing: no such child. Damaged: a key is missing, a
-// number's text does not begin with a number or gives no finite value, a text is no GBK, or
-// the group count is below 1 or beyond the groups stored. Nodes of groups past the count
-// (left by older writers) are ignored.
+// Reads the set stored under `name`, every number from the start of its text (a text
+// without digits gives 0). Missing: no such child. Damaged: a key is missing, a number gives
+// no finite value, a text is no GBK, or the group count is below 1 or beyond the groups
+// stored. Nodes of groups past the count (left by older writers) are ignored.
 std::optional<ParamSet> ReadSetKeys(COrvelDpData &root, const QByteArray &name, SetReadError &error);
 
 }  // namespace loadcalc

@@ -20,11 +20,9 @@ CCapacityDlg::CCapacityDlg(CLoadcalcDlg &parent) : Dialog(capacityDialogTemplate
     onClicked(IDC_DUTY_CONTINUOUS, [this] { UpdateControls(); });
     onClicked(IDC_DUTY_INTERMITTENT, [this] { UpdateControls(); });
     onSelChange(IDC_GROUP_KIND, [this] { OnSelchangeGroup(); });
-    onKillFocus(IDC_RATED_PE, [this] { OnKillfocusRatedPe(); });
     onKillFocus(IDC_KNOWN_RATIO, [this] { OnKillfocusKnownRatio(); });
     onDeltaPos(IDC_SPIN_KNOWN_RATIO, [this](int d) { OnDeltaposKnownRatio(d); });
     onKillFocus(IDC_TARGET_RATIO, [this] { OnKillfocusTargetRatio(); });
-    onKillFocus(IDC_RATING, [this] { OnKillfocusRating(); });
     onKillFocus(IDC_DUTY_COS, [this] { OnKillfocusCos(); });
     onDeltaPos(IDC_SPIN_DUTY_COS, [this](int d) { OnDeltaposCos(d); });
     onClicked(IDC_CONVERT, [this] { OnCalculate(); });
@@ -67,16 +65,6 @@ void CCapacityDlg::OnSelchangeGroup() {
     UpdateControls();
 }
 
-// A capacity below 0 is put back, as the main dialog's Ps field does.
-void CCapacityDlg::OnKillfocusRatedPe() {
-    const double old = m_dPe;
-    UpdateData(true);
-    if (m_dPe < 0) {
-        m_dPe = old;
-        UpdateData(false);
-    }
-}
-
 void CCapacityDlg::OnKillfocusKnownRatio() {
     const double old = m_dKnownRatio;
     UpdateData(true);
@@ -97,16 +85,6 @@ void CCapacityDlg::OnKillfocusTargetRatio() {
     UpdateData(true);
     if (m_dTargetRatio <= 0 || m_dTargetRatio > 1) {
         m_dTargetRatio = old;
-        UpdateData(false);
-    }
-}
-
-// A rating below 0 is put back, as the main dialog's Ps field does.
-void CCapacityDlg::OnKillfocusRating() {
-    const double old = m_dRating;
-    UpdateData(true);
-    if (m_dRating < 0) {
-        m_dRating = old;
         UpdateData(false);
     }
 }
@@ -132,21 +110,11 @@ void CCapacityDlg::OnCalculate() {
     UpdateData(false);
 }
 
-// OK does not calculate: repetitive duty hands back the Ps last calculated and shown.
+// OK does not calculate: repetitive duty hands back the Ps last calculated and shown, the
+// other duty Pe as typed (the rated capacity and the rating have no range of their own).
 void CCapacityDlg::OnOK() {
-    const double oldPe = m_dPe;
     if (!UpdateData(true)) return;
-    if (m_nDuty == 1) {
-        m_dResult = m_dPs;
-    } else {
-        // Enter in the Pe field presses OK without the field losing the focus.
-        if (m_dPe < 0) {
-            m_dPe = oldPe;
-            UpdateData(false);
-            return;
-        }
-        m_dResult = m_dPe;
-    }
+    m_dResult = m_nDuty == 1 ? m_dPs : m_dPe;
     Dialog::OnOK();
 }
 

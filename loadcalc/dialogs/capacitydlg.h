@@ -18,11 +18,9 @@ public:
 
     void UpdateControls();
     void OnSelchangeGroup();
-    void OnKillfocusRatedPe();
     void OnKillfocusKnownRatio();
     void OnDeltaposKnownRatio(int delta);
     void OnKillfocusTargetRatio();
-    void OnKillfocusRating();
     void OnKillfocusCos();
     void OnDeltaposCos(int delta);
     void OnCalculate();

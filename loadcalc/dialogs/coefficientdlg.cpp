@@ -4,7 +4,6 @@
 #include "platform/dialogs/appmessage.h"
 #include "platform/dialogs/ddv.h"
 #include "platform/gbk.h"
-#include "platform/numbers/leading.h"
 #include "platform/winpath.h"
 
 #include <QHeaderView>
@@ -131,7 +130,7 @@ void CCoefficientDlg::OnClickList() {
         const CoefficientRow r = row(s);
         m_strName = r.name;
         m_strKx = r.demandFactor;
-        m_dCos = platform::numbers::leadingDouble(r.powerFactor);
+        m_dCos = powerFactorValue(r.powerFactor);
         UpdateData(false);
     }
     UpdateButtons();

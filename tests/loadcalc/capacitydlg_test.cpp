@@ -253,9 +253,10 @@ private slots:
         QTest::newRow("cosZero") << IDC_DUTY_COS << "0" << "0";
         QTest::newRow("cosAboveOne") << IDC_DUTY_COS << "1.2" << "0.5";
         QTest::newRow("cosNegative") << IDC_DUTY_COS << "-0.5" << "0.5";
-        QTest::newRow("ratingNegative") << IDC_RATING << "-5" << "0.5";
+        // The rated capacity and the rating have no check of their own.
+        QTest::newRow("ratingNegative") << IDC_RATING << "-5" << "-5";
         QTest::newRow("ratingLarge") << IDC_RATING << "250" << "250";
-        QTest::newRow("ratedPeNegative") << IDC_RATED_PE << "-1" << "0.5";
+        QTest::newRow("ratedPeNegative") << IDC_RATED_PE << "-1" << "-1";
         QTest::newRow("ratedPeZero") << IDC_RATED_PE << "0" << "0";
     }
     void fieldChecks() {
@@ -329,18 +330,25 @@ private slots:
         QCOMPARE(mainText(IDC_PS), QStringLiteral("0"));
     }
 
-    // Enter presses OK without the field losing the focus: OK applies the field's rule.
-    void enterWithANegativePeIsPutBack() {
-        QVERIFY(run([](CCapacityDlg &d) {
-            typeAndLeave(edit(d, IDC_RATED_PE), QStringLiteral("7"));
+    // The main dialog takes Pe as handed back, past its Ps field's check: a negative Pe
+    // reaches its Ps field and the group's record, whether OK is pressed by Enter in the
+    // field or after leaving it.
+    void peIsHandedBackUnchecked_data() {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("enterInTheField") << true;
+        QTest::newRow("okButton") << false;
+    }
+    void peIsHandedBackUnchecked() {
+        QFETCH(bool, enter);
+        QVERIFY(run([&](CCapacityDlg &d) {
             dialogdriver::type(edit(d, IDC_RATED_PE), QStringLiteral("-5"));
-            QTest::keyClick(edit(d, IDC_RATED_PE), Qt::Key_Return);
-            QVERIFY(d.isVisible());
-            QCOMPARE(text(d, IDC_RATED_PE), QStringLiteral("7"));
-            QTest::keyClick(edit(d, IDC_RATED_PE), Qt::Key_Return);
+            if (enter) QTest::keyClick(edit(d, IDC_RATED_PE), Qt::Key_Return);
+            else click(d, platform::dialogs::IDOK);
             QVERIFY(!d.isVisible());
         }));
-        QCOMPARE(mainText(IDC_PS), QStringLiteral("7"));
+        QCOMPARE(mainText(IDC_PS), QStringLiteral("-5"));
+        QCOMPARE(main->m_groups[0].m_dPs, -5.0);
+        QCOMPARE(mainText(IDC_POWER_FACTOR), QStringLiteral("0.85"));
         QVERIFY(boxes->boxes.empty());
     }
 };

@@ -416,6 +416,7 @@ private slots:
         QTest::newRow("aboveOne") << "特殊    1.2    0.90" << "1.2";
         QTest::newRow("empty") << "特殊        0.90" << "0";
         QTest::newRow("notANumber") << "特殊    约0.7    0.90" << "0";
+        QTest::newRow("beyondTheDoubleRange") << "特殊    1e999    0.90" << "0";
     }
     void libraryFactorsPastTheMainChecks() {
         QFETCH(QString, line);
@@ -425,6 +426,15 @@ private slots:
         QCOMPARE(mainText(IDC_KX), kx);
         QCOMPARE(main->m_groups[0].m_dKx, kx.toDouble());
         QCOMPARE(mainText(IDC_POWER_FACTOR), QStringLiteral("0.9"));
+    }
+
+    // A row's power factor beyond the double range loads as 0, which the range check refuses.
+    void powerFactorBeyondTheDoubleRange() {
+        putLibrary(gbk(QStringLiteral("特殊    0.5    1e999\r\n")));
+        QVERIFY(run([&](CCoefficientDlg &d) {
+            QCOMPARE(text(d, IDC_LIBRARY_COS), QStringLiteral("0"));
+            QCOMPARE(boxes->texts(), QStringList{kRangeMessage});
+        }));
     }
 
     // The fields that go into the file take GBK text on one line only.

@@ -84,8 +84,18 @@ TEST(DemandFactorValue, TakesTheMeanOfARange) {
         {u"0.7-0.8", 0.75}, {u"0.9", 0.9},   {u"", 0},        {u"约0.7", 0},     {u" 0.5", 0.5},
         {u"0.6-", 0.3},     {u"-0.5", 0.25}, {u"0.8-1", 0.9}, {u"0.1-0.15", 0.125}, {u"0.2-0.3-0.4", 0.25},
         {u"0.5kW", 0.5},
+        // Beyond the double range: 0, never an infinity or NaN.
+        {u"1e999", 0},      {u"0.5-1e999", 0}, {u"1e999--1e999", 0},
     };
     for (const auto &c : cases) EXPECT_DOUBLE_EQ(demandFactorValue(u(c.text)), c.value) << u(c.text).toStdString();
+}
+
+TEST(PowerFactorValue, ReadsFromTheStart) {
+    EXPECT_EQ(powerFactorValue(u(u"0.80")), 0.8);
+    EXPECT_EQ(powerFactorValue(u(u" .5 约")), 0.5);
+    EXPECT_EQ(powerFactorValue(u(u"")), 0.0);
+    EXPECT_EQ(powerFactorValue(u(u"1e999")), 0.0);
+    EXPECT_EQ(powerFactorValue(u(u"-1e999")), 0.0);
 }
 
 TEST(PowerFactorText, HasTwoDecimals) {

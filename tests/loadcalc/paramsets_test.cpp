@@ -127,6 +127,26 @@ TEST(ReadSetKeys, ReadsNumbersFromTheStartOfTheirText) {
     EXPECT_EQ(set->groups[0].m_nPhase, 1);
 }
 
+TEST(ReadSetKeys, TakesATextWithoutDigitsAsZero) {
+    COrvelDpData root;
+    ASSERT_TRUE(WriteSetKeys(root, "A", 1, exampleGroups()));
+    setValue(root, "A\\同时系数", std::string("x0.9\0", 5));
+    setValue(root, "A\\1\\容量", std::string(".\0", 2));
+    setValue(root, "A\\1\\需要系数", "");
+    setValue(root, "A\\2\\用电设备", std::string("\0", 1));
+    setValue(root, "A\\2\\计算电流", std::string("- 1\0", 4));
+    SetReadError error;
+    const auto set = ReadSetKeys(root, "A", error);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(error, SetReadError::None);
+    EXPECT_EQ(set->kt, 0.0);
+    EXPECT_EQ(set->groups[0].m_dPs, 0.0);
+    EXPECT_EQ(set->groups[0].m_dKx, 0.0);
+    EXPECT_EQ(set->groups[0].m_dCos, 0.85);
+    EXPECT_EQ(set->groups[1].m_nPhase, 0);
+    EXPECT_EQ(set->groups[1].m_dIjs, 0.0);
+}
+
 TEST(ReadSetKeys, IgnoresGroupsBeyondTheStoredCount) {
     // Older writers overwrote a set key by key and left the groups of a longer set behind.
     COrvelDpData root;
@@ -178,12 +198,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"countNegative", setTo("A\\设备组数", std::string("-2\0", 3))},
                       Damage{"countBeyondTheGroups", setTo("A\\设备组数", std::string("3\0", 2))},
                       Damage{"countHuge", setTo("A\\设备组数", std::string("99999999999\0", 12))},
+                      // A count without digits reads 0, below 1.
                       Damage{"countNoNumber", setTo("A\\设备组数", std::string("two\0", 4))},
                       Damage{"countEmptyValue", setTo("A\\设备组数", "")},
-                      Damage{"ktNoNumber", setTo("A\\同时系数", std::string("x0.9\0", 5))},
-                      Damage{"ktPointAlone", setTo("A\\同时系数", std::string(".\0", 2))},
+                      Damage{"ktInfinite", setTo("A\\同时系数", std::string("-1e999\0", 7))},
                       Damage{"psInfinite", setTo("A\\2\\容量", std::string("1e999\0", 6))},
-                      Damage{"phaseNoNumber", setTo("A\\2\\用电设备", std::string("\0", 1))},
                       Damage{"voltageNoGbk", setTo("A\\1\\额定电压", std::string("\x81\x20\0", 3))},
                       Damage{"groupNodeMissing", remove("A\\2")},
                       Damage{"currentMissing", remove("A\\2\\计算电流")},
