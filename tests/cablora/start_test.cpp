@@ -138,6 +138,10 @@ private slots:
         button("Command2")->setFocus();
         QTest::keyClick(button("Command2"), Qt::Key_Space);
         QVERIFY(session->design(Design::StreetLighting));
+        form->activateWindow();
+        button("Command3")->setFocus();
+        QTest::keyClick(button("Command3"), Qt::Key_Return);
+        QVERIFY(session->design(Design::MultiLoad));
         QCOMPARE(panel(), QString());
     }
 
