@@ -126,6 +126,7 @@ void frmAbout::StartSysInfo() {
 
 bool frmAbout::GetKeyValue(platform::RegistryRoot root, const QString &keyName, const QString &subKeyRef,
                            QString &keyValue) {
+    // Read access only: reading a value needs no right to change the key.
     const auto key = platform::openRegistryKey(root, keyName);
     const auto value = key ? key->value(subKeyRef) : std::nullopt;
     // A value whose data do not fit the buffer cannot be read, whatever its type; a text counts
