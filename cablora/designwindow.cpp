@@ -95,6 +95,7 @@ DesignWindow::DesignWindow(Session &session, Design design, const QString &capti
     CmdRETURN->setObjectName(QStringLiteral("CmdRETURN"));
     platform::placeTwips(CmdRETURN, g.width - 1695, g.height - 690, 1335, 390);
 
+    for (QPushButton *b : {Cmdjs, Cmdjs2, CmdRETURN}) b->setAutoDefault(true);  // Enter presses the focused button
     connect(Cmdjs, &QPushButton::clicked, this, [this] { CalculateSection(); });
     connect(Cmdjs2, &QPushButton::clicked, this, [this] { SelectSection(); });
     connect(CmdRETURN, &QPushButton::clicked, this, [this] { ReturnToStart(); });

@@ -109,6 +109,7 @@ void FormMain::buildMenu() {
 QPushButton *FormMain::button(const char *name, const QString &caption, int top) {
     auto *b = new QPushButton(caption, centralWidget());
     b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(true);  // Enter presses the focused button, as Space does
     platform::placeTwips(b, 480, top, 2655, 435);
     return b;
 }

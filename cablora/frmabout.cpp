@@ -26,6 +26,19 @@ void place(QWidget *w, const QRect &twipsRect) {
 
 QString plain(int n) { return platform::numbers::generalFormat(n); }
 
+qsizetype dataSize(const platform::RegistryValue &value) {
+    switch (value.type) {
+    case platform::RegString: {
+        const auto bytes = platform::toGbk(value.text);
+        return (bytes ? bytes->size() : value.text.toUtf8().size()) + 1;
+    }
+    case platform::RegDword:
+        return 4;
+    default:
+        return value.bytes.size();
+    }
+}
+
 }  // namespace
 
 frmAbout::frmAbout(const AboutInfo &info, QWidget *parent) : QWidget(parent), info_(info) {
@@ -113,24 +126,19 @@ void frmAbout::StartSysInfo() {
 
 bool frmAbout::GetKeyValue(platform::RegistryRoot root, const QString &keyName, const QString &subKeyRef,
                            QString &keyValue) {
+    // Read access only: reading a value needs no right to change the key.
     const auto key = platform::openRegistryKey(root, keyName);
     const auto value = key ? key->value(subKeyRef) : std::nullopt;
-    if (!value) {
+    // A value whose data do not fit the buffer cannot be read, whatever its type; a text counts
+    // in code-page bytes with its terminating NUL.
+    if (!value || dataSize(*value) > kValueBufferBytes) {
         keyValue.clear();
         return false;
     }
     switch (value->type) {
-    case platform::RegString: {
-        // A text whose code-page bytes do not fit the buffer cannot be read.
-        const auto bytes = platform::toGbk(value->text);
-        const qsizetype size = bytes ? bytes->size() : value->text.toUtf8().size();
-        if (size + 1 > kValueBufferBytes) {
-            keyValue.clear();
-            return false;
-        }
+    case platform::RegString:
         keyValue = value->text;
         break;
-    }
     case platform::RegDword:
         keyValue = QStringLiteral("&h") + QString::number(value->number, 16).toUpper();
         break;

@@ -78,7 +78,15 @@ std::optional<QByteArray> hexBytes(const QString &list) {
     return out;
 }
 
-std::optional<RegistryValue> parseData(const QString &data) {
+// A string value given as bytes (hex(1)): UTF-16LE in a version 5 file, the system code page in
+// a REGEDIT4 file; its terminating NUL is not part of the text.
+QString stringFromBytes(const QByteArray &bytes, bool unicode) {
+    QString text = unicode ? QStringDecoder(QStringDecoder::Utf16LE)(bytes) : fromGbk(bytes);
+    if (text.endsWith(QChar(u'\0'))) text.chop(1);
+    return text;
+}
+
+std::optional<RegistryValue> parseData(const QString &data, bool unicode) {
     RegistryValue v;
     if (data.startsWith(QLatin1Char('"'))) {
         qsizetype pos = 0;
@@ -113,6 +121,7 @@ std::optional<RegistryValue> parseData(const QString &data) {
     const auto bytes = hexBytes(data.mid(colon + 1));
     if (!bytes) return std::nullopt;
     v.bytes = *bytes;
+    if (v.type == RegString) v.text = stringFromBytes(v.bytes, unicode);
     return v;
 }
 
@@ -139,6 +148,7 @@ Keys readKeys() {
     Keys keys;
     const auto first = headerLine(lines);
     if (first == lines.cend() || !isHeader(*first)) return {};
+    const bool unicode = first->trimmed() != QLatin1String("REGEDIT4");
     QHash<QString, RegistryValue> *current = nullptr;
     for (auto it = first + 1; it != lines.cend(); ++it) {
         const QString line = it->trimmed();
@@ -172,7 +182,7 @@ Keys readKeys() {
             current->remove(keyId(name));
             continue;
         }
-        if (const auto v = parseData(data)) current->insert(keyId(name), *v);
+        if (const auto v = parseData(data, unicode)) current->insert(keyId(name), *v);
     }
     return keys;
 }

@@ -20,7 +20,7 @@ enum RegistryType : quint32 { RegString = 1, RegExpandString = 2, RegBinary = 3,
 
 struct RegistryValue {
     quint32 type = RegString;
-    QString text;        // RegString
+    QString text;        // RegString, also one given as bytes (hex(1))
     quint32 number = 0;  // RegDword
     QByteArray bytes;    // every hex form
 };

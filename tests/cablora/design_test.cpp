@@ -126,6 +126,17 @@ private slots:
         QCOMPARE(results(), expected);
     }
 
+    void enterPressesTheFocusedButton() {
+        open(Design::SingleLoad);
+        set({{"Txtgl", "10"}, {"Txtjl", "100"}});
+        for (const char *name : {"Cmdjs", "Cmdjs2"}) {
+            auto *b = window->findChild<QPushButton *>(QLatin1String(name));
+            b->setFocus();
+            QTest::keyClick(b, Qt::Key_Return);
+        }
+        QCOMPARE(results(), (QStringList{"2.61", "4.00", "3.27"}));
+    }
+
     void singleLoadStartingFactor_data() {
         QTest::addColumn<QString>("factor");
         QTest::addColumn<QStringList>("expected");

@@ -97,6 +97,16 @@ TEST_F(Registry, ReadsBothFileVersionsAndTheirEncodings) {
     EXPECT_EQ(hklm("SOFTWARE\\Vendor")->readString(QStringLiteral("Name")), text);
 }
 
+TEST_F(Registry, ReadsStringsGivenAsBytes) {
+    // A version 5 file holds the value's UTF-16 bytes, a REGEDIT4 file its code-page bytes.
+    write("Windows Registry Editor Version 5.00\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor]\r\n"
+          "\"Path\"=hex(1):43,00,3a,00,5c,00,35,75,00,00\r\n\"Open\"=hex(1):41,00\r\n");
+    EXPECT_EQ(hklm("SOFTWARE\\Vendor")->readString(QStringLiteral("Path")), QStringLiteral("C:\\电"));
+    EXPECT_EQ(hklm("SOFTWARE\\Vendor")->readString(QStringLiteral("Open")), QStringLiteral("A"));  // no NUL stored
+    write("REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor]\r\n\"Path\"=hex(1):43,3a,5c,b5,e7,00\r\n");
+    EXPECT_EQ(hklm("SOFTWARE\\Vendor")->readString(QStringLiteral("Path")), QStringLiteral("C:\\电"));
+}
+
 TEST_F(Registry, SkipsMalformedLines) {
     write("REGEDIT4\n\"Orphan\"=\"no key\"\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor]\n\"Open\"=\"no end\n"
           "\"Bad\"=dword:123456789\n\"Odd\"=word:1\nnonsense\n\"Good\"=\"yes\"\n");

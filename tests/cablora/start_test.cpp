@@ -138,6 +138,10 @@ private slots:
         button("Command2")->setFocus();
         QTest::keyClick(button("Command2"), Qt::Key_Space);
         QVERIFY(session->design(Design::StreetLighting));
+        form->activateWindow();
+        button("Command3")->setFocus();
+        QTest::keyClick(button("Command3"), Qt::Key_Return);
+        QVERIFY(session->design(Design::MultiLoad));
         QCOMPARE(panel(), QString());
     }
 
@@ -289,7 +293,8 @@ private slots:
 
     void readingRegistryValues() {
         writeRegistry("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor]\r\n\"Number\"=dword:0000002a\r\n\"Bytes\"=hex:01\r\n"
-                      "\"Long\"=\"" + QByteArray(1023, 'x') + "\"\r\n\"Longest\"=\"" + QByteArray(1024, 'x') + "\"\r\n");
+                      "\"Long\"=\"" + QByteArray(1023, 'x') + "\"\r\n\"Longest\"=\"" + QByteArray(1024, 'x') + "\"\r\n"
+                      "\"Blob\"=hex:" + QByteArray("00,").repeated(1024) + "00\r\n");
         const auto read = [](const char *name, QString &text) {
             return cablora::frmAbout::GetKeyValue(platform::RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\Vendor"),
                                                   QLatin1String(name), text);
@@ -303,6 +308,9 @@ private slots:
         QVERIFY(read("Long", text));
         QCOMPARE(text.size(), 1023);
         QVERIFY(!read("Longest", text));  // no room for it and its end in the value buffer
+        QCOMPARE(text, QString());
+        text = QStringLiteral("before");
+        QVERIFY(!read("Blob", text));  // 1025 bytes of another type do not fit either
         QCOMPARE(text, QString());
         text = QStringLiteral("before");
         QVERIFY(!read("Missing", text));
