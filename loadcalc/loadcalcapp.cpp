@@ -6,17 +6,26 @@
 #include "loadcalc/print/loadcalcview.h"
 #include "loadcalc/print/mainframe.h"
 #include "platform/dialogs/appmessage.h"
+#include "platform/dialogs/fileerror.h"
 #include "platform/ole.h"
 #include "platform/print/printdialogs.h"
 #include "platform/singleinstance.h"
+#include "platform/winpath.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPrinter>
 
 namespace loadcalc {
 namespace {
 
 CLoadcalcApp *theApp = nullptr;
+
+// "C:\x\y" or "C:/x": a path on a drive, in the Windows form.
+bool isWindowsPath(const QString &path) {
+    return path.size() >= 3 && path[0].isLetter() && path[0].unicode() < 128 && path[1] == u':' &&
+           (path[2] == u'\\' || path[2] == u'/');
+}
 
 }  // namespace
 
@@ -63,9 +72,22 @@ bool CLoadcalcApp::InitInstance(const QStringList &arguments) {
     return true;
 }
 
-bool CLoadcalcApp::ProcessShellCommand(const QStringList &) {
-    // The document holds nothing and reads nothing, so every command line comes to the
-    // new empty document: its frame, created hidden, and its view.
+bool CLoadcalcApp::ProcessShellCommand(const QStringList &arguments) {
+    // The framework's standard processing: without a document the new empty one comes with
+    // its frame, created hidden, and its view. A document named on the command line is
+    // opened and read, which reads nothing; one that cannot be opened is reported with the
+    // framework's file message and ends the start. Switches are no options of this program.
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(u'-')) continue;
+        const QString path = isWindowsPath(argument) ? platform::nativePath(argument) : argument;
+        QFile document(path);
+        if (!document.open(QIODevice::ReadOnly)) {
+            using namespace platform::dialogs;
+            reportFileError(nullptr, fileFailureCause(path, FileAccess::Read), path);
+            return false;
+        }
+        break;
+    }
     m_pDoc = std::make_unique<CLoadcalcDoc>();
     m_pView = new CLoadcalcView(printer());
     m_pMainWnd = new CMainFrame(m_pView);

@@ -12,6 +12,7 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <QPrintPreviewWidget>
+#include <QPaintEvent>
 #include <QPrinter>
 #include <QScrollBar>
 
@@ -66,12 +67,17 @@ void CLoadcalcView::OnDraw(DC &dc) {
         dc.LineTo(kLeft + i * m_nColWidth, bottom);
     }
 
-    const auto rows = resultTableRows(dlg.m_groups, dlg.m_dKt, dlg.m_strVoltage, dlg.m_nPhase);
-    for (size_t r = 0; r < rows.size(); ++r) {
-        const int top = kTop - static_cast<int>(r) * m_nRowHeight;
+    // Only the rows that can show are formatted and drawn: a page or a window shows a band
+    // of a table that may hold thousands of rows.
+    const SetTotals totals = setTotals(dlg.m_groups, dlg.m_dKt, dlg.m_strVoltage, dlg.m_nPhase);
+    const LogicalRect clip = dc.GetClipBox();
+    for (int r = 0; r < m_nRowCount; ++r) {
+        const int top = kTop - r * m_nRowHeight;
+        if (top - m_nRowHeight > clip.top || top < clip.bottom) continue;
+        const QStringList cells = resultTableRow(dlg.m_groups, static_cast<size_t>(r), totals);
         for (int c = 0; c < kColumns; ++c) {
             const int left = kLeft + c * m_nColWidth;
-            dc.DrawText(rows[r][c], LogicalRect{left, top, left + m_nColWidth, top - m_nRowHeight},
+            dc.DrawText(cells[c], LogicalRect{left, top, left + m_nColWidth, top - m_nRowHeight},
                         platform::print::DT_CENTER | platform::print::DT_VCENTER | platform::print::DT_SINGLELINE);
         }
     }
@@ -101,9 +107,10 @@ void CLoadcalcView::resizeEvent(QResizeEvent *event) {
     UpdateBars();
 }
 
-void CLoadcalcView::paintEvent(QPaintEvent *) {
+void CLoadcalcView::paintEvent(QPaintEvent *event) {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), Qt::white);
+    painter.setClipRect(event->rect());
     platform::print::PainterDC dc(painter, platform::print::deviceCapsOf(*viewport()), false);
     OnPrepareDC(dc, nullptr);
     OnDraw(dc);

@@ -31,22 +31,28 @@ SetTotals setTotals(const std::vector<CEquipGroup> &groups, double kt, const QSt
     return {finiteOrZero(t.ps), finiteOrZero(t.p), finiteOrZero(t.q), finiteOrZero(t.s), finiteOrZero(t.i)};
 }
 
+QStringList resultTableRow(const std::vector<CEquipGroup> &groups, size_t r, const SetTotals &t) {
+    if (r == 0)
+        return {QStringLiteral("序号"), QStringLiteral("设备容量"), QStringLiteral("需用系数"), QStringLiteral("功率因数"),
+                QStringLiteral("有功计算"), QStringLiteral("无功计算"), QStringLiteral("视在计算"), QStringLiteral("计算电流")};
+    if (r == 1)
+        return {QString(), QStringLiteral("kW"), QStringLiteral("Kx"), QStringLiteral("Cosφ"), QStringLiteral("负荷kW"),
+                QStringLiteral("负荷kvar"), QStringLiteral("负荷kVA"), QStringLiteral("A")};
+    const size_t k = r - 2;
+    if (k < groups.size()) {
+        const CEquipGroup &g = groups[k];
+        return {QString::number(k + 1), f2(g.m_dPs), f2(g.m_dKx), f2(g.m_dCos), f2(g.m_dPjs), f2(g.m_dQjs),
+                f2(g.m_dSjs), f2(g.m_dIjs)};
+    }
+    return {QStringLiteral("总计"), f2(t.ps), QStringLiteral("---"), QStringLiteral("---"), f2(t.p), f2(t.q),
+            f2(t.s), f2(t.i)};
+}
+
 std::vector<QStringList> resultTableRows(const std::vector<CEquipGroup> &groups, double kt, const QString &voltage,
                                          int phase) {
-    std::vector<QStringList> rows;
-    rows.push_back({QStringLiteral("序号"), QStringLiteral("设备容量"), QStringLiteral("需用系数"),
-                    QStringLiteral("功率因数"), QStringLiteral("有功计算"), QStringLiteral("无功计算"),
-                    QStringLiteral("视在计算"), QStringLiteral("计算电流")});
-    rows.push_back({QString(), QStringLiteral("kW"), QStringLiteral("Kx"), QStringLiteral("Cosφ"),
-                    QStringLiteral("负荷kW"), QStringLiteral("负荷kvar"), QStringLiteral("负荷kVA"), QStringLiteral("A")});
-    for (size_t k = 0; k < groups.size(); ++k) {
-        const CEquipGroup &g = groups[k];
-        rows.push_back({QString::number(k + 1), f2(g.m_dPs), f2(g.m_dKx), f2(g.m_dCos), f2(g.m_dPjs), f2(g.m_dQjs),
-                        f2(g.m_dSjs), f2(g.m_dIjs)});
-    }
     const SetTotals t = setTotals(groups, kt, voltage, phase);
-    rows.push_back({QStringLiteral("总计"), f2(t.ps), QStringLiteral("---"), QStringLiteral("---"), f2(t.p), f2(t.q),
-                    f2(t.s), f2(t.i)});
+    std::vector<QStringList> rows;
+    for (size_t r = 0; r < groups.size() + 3; ++r) rows.push_back(resultTableRow(groups, r, t));
     return rows;
 }
 

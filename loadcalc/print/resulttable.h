@@ -26,6 +26,8 @@ SetTotals setTotals(const std::vector<CEquipGroup> &groups, double kt, const QSt
 // The eight cells of every row: two heading rows, one row per group, the totals row.
 std::vector<QStringList> resultTableRows(const std::vector<CEquipGroup> &groups, double kt, const QString &voltage,
                                          int phase);
+// The cells of row r alone (0 to groups + 2), the totals row shown from `totals`.
+QStringList resultTableRow(const std::vector<CEquipGroup> &groups, size_t r, const SetTotals &totals);
 
 // Pages of a table of rowCount rows of rowHeight hundredths of an inch, on pages whose
 // printable height is vertRes device units at logPixelsY units an inch, 200 units kept

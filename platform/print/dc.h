@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QString>
 
+#include <climits>
+
 namespace platform::print {
 
 struct LogicalRect {
@@ -40,6 +42,9 @@ public:
     virtual void LineTo(int x, int y) = 0;
     // Text laid out in a rectangle and clipped to it.
     virtual void DrawText(const QString &text, const LogicalRect &rect, unsigned format) = 0;
+    // The bounding box of what can show, in logical units: a drawing may leave out what
+    // lies wholly outside it. Base: everything.
+    virtual LogicalRect GetClipBox() const { return {INT_MIN, INT_MAX, INT_MAX, INT_MIN}; }
 };
 
 }  // namespace platform::print

@@ -64,6 +64,16 @@ void PainterDC::LineTo(int x, int y) {
     current_ = QPoint(x, y);
 }
 
+LogicalRect PainterDC::GetClipBox() const {
+    QRect visible(QPoint(0, 0), QSize(painter_.device()->width(), painter_.device()->height()));
+    if (painter_.hasClipping()) visible &= painter_.clipBoundingRect().toAlignedRect();
+    if (visible.isEmpty()) return {0, 0, 0, 0};
+    // One unit more on each side for the rounding of the mapping.
+    const QPoint topLeft = DPtoLP(visible.left(), visible.top());
+    const QPoint bottomRight = DPtoLP(visible.right() + 1, visible.bottom() + 1);
+    return {topLeft.x() - 1, topLeft.y() + 1, bottomRight.x() + 1, bottomRight.y() - 1};
+}
+
 void PainterDC::DrawText(const QString &text, const LogicalRect &rect, unsigned format) {
     Qt::Alignment align = (format & DT_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft;
     align |= (format & DT_VCENTER) && (format & DT_SINGLELINE) ? Qt::AlignVCenter : Qt::AlignTop;

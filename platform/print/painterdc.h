@@ -39,6 +39,8 @@ public:
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void DrawText(const QString &text, const LogicalRect &rect, unsigned format) override;
+    // The device, less what the painter's clip leaves out.
+    LogicalRect GetClipBox() const override;
 
 private:
     QRect deviceRect(const LogicalRect &r) const;

@@ -122,6 +122,29 @@ private slots:
         QVERIFY(!app->mainFrame());
     }
 
+    // A document named on the command line is opened (and reads nothing); one that cannot
+    // be opened ends the start with the file message, before any window is made.
+    void documentOnTheCommandLine() {
+        const QString existing = runtime.filePath(QStringLiteral("set.doc"));
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(app->InitInstance({QStringLiteral("-switch"), existing}));
+        QVERIFY(QTest::qWaitForWindowActive(dlg()));
+        QVERIFY(!frame()->isVisible());
+        QVERIFY(boxes->boxes.empty());
+
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app = std::make_unique<CLoadcalcApp>();
+        const QString missing = runtime.filePath(QStringLiteral("missing.doc"));
+        QVERIFY(!app->InitInstance({missing}));
+        QCOMPARE(boxes->texts(), QStringList{QStringLiteral("没有找到 %1。").arg(missing)});
+        QCOMPARE(boxes->boxes[0].caption, QStringLiteral("负荷计算"));
+        QVERIFY(!app->dialog());
+        QVERIFY(!app->mainFrame());
+    }
+
     // "打印详细结果" calculates and swaps the windows; closing the frame swaps them back
     // with the set as it was.
     void frameRoundTrip_data() {

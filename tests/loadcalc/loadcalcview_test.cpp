@@ -32,6 +32,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using namespace loadcalc;
 using platform::print::LogicalFont;
 using platform::print::LogicalRect;
@@ -47,7 +49,11 @@ public:
     std::vector<std::pair<LogicalRect, QString>> cells;
     std::vector<LogicalFont> fonts;
 
+    // What can show; everything unless set.
+    std::optional<LogicalRect> clip;
+
     bool IsPrinting() const override { return false; }
+    LogicalRect GetClipBox() const override { return clip ? *clip : DC::GetClipBox(); }
     LogicalFont SelectFont(const LogicalFont &font) override {
         fonts.push_back(font);
         const LogicalFont previous = current_;
@@ -245,6 +251,28 @@ private slots:
         QCOMPARE(dlg()->m_nPhase, 0);
         QCOMPARE(draw().row(4)[7], QStringLiteral("303.87"));  // S 200 / (root 3 x 0.38)
         QCOMPARE(draw().row(3)[7], QStringLiteral("454.55"));
+    }
+
+    // Only the rows in the clip box are written; the frame and the lines are drawn whole,
+    // and the totals row shows the whole set's totals.
+    void rowsOutsideTheClipBoxAreLeftOut() {
+        type(IDC_GROUP_COUNT, QStringLiteral("60"));
+        type(IDC_KT, QStringLiteral("0.5"));
+        enterGroup(QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("1"));
+        click(IDC_CALCULATE);
+        RecordingDC dc;
+        dc.clip = LogicalRect{0, -255, 700, -285};  // a band across rows 10 and 11
+        view()->OnDraw(dc);
+        QCOMPARE(dc.cells.size(), size_t(16));
+        QCOMPARE(dc.row(10)[0], QStringLiteral("9"));
+        QCOMPARE(dc.row(11)[0], QStringLiteral("10"));
+        QCOMPARE(dc.shapes.size(), 10);
+        QCOMPARE(dc.shapes[0], QStringLiteral("rect 30,-50 630,-1310"));
+        dc.cells.clear();
+        dc.clip = LogicalRect{0, -1295, 700, -1400};
+        view()->OnDraw(dc);
+        QCOMPARE(dc.row(62).join('|'), QStringLiteral("总计|10.00|---|---|5.00|0.00|5.00|7.60"));
+        QCOMPARE(dc.cells.size(), size_t(8));
     }
 
     void nothingWithoutTheDialog() {
