@@ -87,10 +87,7 @@ class CoefficientDlgTest : public QObject {
 
 private slots:
     void initTestCase() {
-        platform::initApplication();
-        qputenv("ELECSUITE_DRIVE_C", folders.filePath(QStringLiteral("c")).toLocal8Bit());
-        qputenv("ELECSUITE_REGISTRY", folders.filePath(QStringLiteral("registry.reg")).toLocal8Bit());
-        platform::dialogs::setAppTitle(QString::fromUtf16(kAppTitle));
+        dialogdriver::startSuite(folders);
     }
 
     void init() {

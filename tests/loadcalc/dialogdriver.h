@@ -2,16 +2,34 @@
 // Driving the main dialog's modal dialogs as a user does: a click opens the dialog, the
 // scenario runs while it is up, and a dialog the scenario leaves open is cancelled, so a
 // failing check never leaves a modal loop waiting.
+#include "loadcalc/loadcalcapp.h"
+#include "platform/application.h"
+#include "platform/dialogs/appmessage.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 namespace dialogdriver {
+
+// Points drive C: and the registry file of the program at a test's own folder.
+inline void useFolders(const QTemporaryDir &folders) {
+    qputenv("ELECSUITE_DRIVE_C", folders.filePath(QStringLiteral("c")).toLocal8Bit());
+    qputenv("ELECSUITE_REGISTRY", folders.filePath(QStringLiteral("registry.reg")).toLocal8Bit());
+}
+
+// What a suite of the main dialog sets up once: the application, its folders, its title.
+inline void startSuite(const QTemporaryDir &folders) {
+    platform::initApplication();
+    useFolders(folders);
+    platform::dialogs::setAppTitle(QString::fromUtf16(loadcalc::kAppTitle));  // as the application sets it
+}
 
 // Runs `scenario` on the modal dialog of type D that clicking `opener` shows; false when
 // no such dialog came up and became the active window.

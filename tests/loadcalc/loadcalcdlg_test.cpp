@@ -1,4 +1,5 @@
 // The main dialog driven as a user drives it: typing, Tab, arrows, buttons.
+#include "dialogdriver.h"
 #include "loadcalc/dialogs/loadcalcdlg.h"
 #include "loadcalc/dialogs/template102.h"
 #include "loadcalc/loadcalcapp.h"
@@ -39,18 +40,9 @@ class LoadcalcDlgTest : public QObject {
     QRadioButton *radio(int id) { return dlg->item<QRadioButton>(id); }
     QString text(int id) { return edit(id)->text(); }
 
-    void type(int id, const QString &t) {
-        QLineEdit *e = edit(id);
-        QTest::mouseClick(e, Qt::LeftButton);
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        if (t.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
-        else QTest::keyClicks(e, t);
-    }
-    void tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
-    void typeAndLeave(int id, const QString &t) {
-        type(id, t);
-        tab();
-    }
+    void type(int id, const QString &t) { dialogdriver::type(edit(id), t); }
+    void tab() { dialogdriver::tab(); }
+    void typeAndLeave(int id, const QString &t) { dialogdriver::typeAndLeave(edit(id), t); }
     void spin(int id, bool up) {
         auto *u = dlg->item<platform::dialogs::UpDown>(id);
         QTest::mouseClick(up ? u->upButton() : u->downButton(), Qt::LeftButton);
@@ -74,10 +66,7 @@ class LoadcalcDlgTest : public QObject {
 
 private slots:
     void initTestCase() {
-        platform::initApplication();
-        qputenv("ELECSUITE_DRIVE_C", folders.filePath(QStringLiteral("c")).toLocal8Bit());
-        qputenv("ELECSUITE_REGISTRY", folders.filePath(QStringLiteral("registry.reg")).toLocal8Bit());
-        platform::dialogs::setAppTitle(QString::fromUtf16(kAppTitle));  // as the application sets it
+        dialogdriver::startSuite(folders);
     }
 
     void init() {

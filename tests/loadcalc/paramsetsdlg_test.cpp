@@ -1,6 +1,7 @@
 // Saving and loading parameter sets through the main dialog's two buttons and the set-name
 // and set-list dialogs, driven as a user drives them, with the parameter file in a private
 // drive C:.
+#include "dialogdriver.h"
 #include "loadcalc/dialogs/loadcalcdlg.h"
 #include "loadcalc/dialogs/readparamdlg.h"
 #include "loadcalc/dialogs/saveparamdlg.h"
@@ -210,10 +211,7 @@ class ParamSetsTest : public QObject {
 
 private slots:
     void initTestCase() {
-        platform::initApplication();
-        qputenv("ELECSUITE_DRIVE_C", folders.filePath(QStringLiteral("c")).toLocal8Bit());
-        qputenv("ELECSUITE_REGISTRY", folders.filePath(QStringLiteral("registry.reg")).toLocal8Bit());
-        platform::dialogs::setAppTitle(QString::fromUtf16(kAppTitle));
+        dialogdriver::startSuite(folders);
     }
 
     void init() {

@@ -1,6 +1,7 @@
 // "输出计算文件" pressed on the main dialog: the word processor's member calls, the report
 // they build, the failures and their messages, and the released document as LibreOffice
 // reads it.
+#include "dialogdriver.h"
 #include "loadcalc/dialogs/loadcalcdlg.h"
 #include "loadcalc/dialogs/template102.h"
 #include "loadcalc/loadcalcapp.h"
@@ -63,18 +64,8 @@ class WordReportTest : public QObject {
     QTemporaryDir folders;  // drive C: and the registry file
 
     QLineEdit *edit(int id) { return dlg->item<QLineEdit>(id); }
-    void type(int id, const QString &t) {
-        QLineEdit *e = edit(id);
-        QTest::mouseClick(e, Qt::LeftButton);
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        if (t.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
-        else QTest::keyClicks(e, t);
-    }
-    void tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
-    void typeAndLeave(int id, const QString &t) {
-        type(id, t);
-        tab();
-    }
+    void type(int id, const QString &t) { dialogdriver::type(edit(id), t); }
+    void typeAndLeave(int id, const QString &t) { dialogdriver::typeAndLeave(edit(id), t); }
     void click(int id) { QTest::mouseClick(dlg->item<QPushButton>(id), Qt::LeftButton); }
     // Chooses a voltage with the keyboard and leaves the combo, so the group takes it.
     void chooseVoltage(const QString &v) {
@@ -83,7 +74,7 @@ class WordReportTest : public QObject {
         const int target = combo->findText(v);
         while (combo->currentIndex() != target)
             QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
-        tab();
+        dialogdriver::tab();
     }
     void enterGroup(const QString &ps, const QString &kx, const QString &cos) {
         typeAndLeave(IDC_PS, ps);
@@ -96,8 +87,7 @@ class WordReportTest : public QObject {
 private slots:
     void initTestCase() {
         platform::initApplication();
-        qputenv("ELECSUITE_DRIVE_C", folders.filePath(QStringLiteral("c")).toLocal8Bit());
-        qputenv("ELECSUITE_REGISTRY", folders.filePath(QStringLiteral("registry.reg")).toLocal8Bit());
+        dialogdriver::useFolders(folders);
         CLoadcalcApp app;  // sets the titles the program's boxes and the word processor's carry
         QCOMPARE(platform::dialogs::appTitle(), QStringLiteral("负荷计算"));
     }
