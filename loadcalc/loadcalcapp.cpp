@@ -1,7 +1,7 @@
 #include "loadcalc/loadcalcapp.h"
 
 #include "loadcalc/dialogs/loadcalcdlg.h"
-#include "loadcalc/dialogs/template102.h"
+#include "loadcalc/dialogs/loadcalcdlg_template.h"
 #include "loadcalc/print/loadcalcdoc.h"
 #include "loadcalc/print/loadcalcview.h"
 #include "loadcalc/print/mainframe.h"

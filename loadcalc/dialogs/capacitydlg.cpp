@@ -1,7 +1,7 @@
 #include "loadcalc/dialogs/capacitydlg.h"
 
+#include "loadcalc/dialogs/capacitydlg_template.h"
 #include "loadcalc/dialogs/loadcalcdlg.h"
-#include "loadcalc/dialogs/template134.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #include "loadcalc/dialogs/loadcalcdlg.h"
 
 #include "loadcalc/calculation.h"
-#include "loadcalc/dialogs/template102.h"
+#include "loadcalc/dialogs/loadcalcdlg_template.h"
 #include "loadcalc/loadcalcapp.h"
 #include "loadcalc/print/mainframe.h"
-#include "platform/numbers/leading.h"
 #include "platform/numbers/fixed.h"
+#include "platform/numbers/leading.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // Start-up, the move between dialog and print frame, the end of the program and the one
 // copy per session.
 #include "loadcalc/dialogs/loadcalcdlg.h"
-#include "loadcalc/dialogs/template102.h"
+#include "loadcalc/dialogs/loadcalcdlg_template.h"
 #include "loadcalc/loadcalcapp.h"
 #include "loadcalc/print/commands.h"
 #include "loadcalc/print/loadcalcview.h"

@@ -3,7 +3,7 @@
 // reads it.
 #include "dialogdriver.h"
 #include "loadcalc/dialogs/loadcalcdlg.h"
-#include "loadcalc/dialogs/template102.h"
+#include "loadcalc/dialogs/loadcalcdlg_template.h"
 #include "loadcalc/loadcalcapp.h"
 #include "loadcalc/print/resulttable.h"
 #include "platform/application.h"
