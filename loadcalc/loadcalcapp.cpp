@@ -67,7 +67,9 @@ bool CLoadcalcApp::InitInstance(const QStringList &arguments) {
     m_pDlg->Create();
 
     m_pMainWnd->m_pDlg = m_pDlg;
-    m_pView->m_pDlg = m_pDlg;
+    m_pView->SetSource(&m_pDlg->set(), m_pDlg->font());
+    // The dialog deletes itself at the end; the view then shows no set.
+    connect(m_pDlg, &QObject::destroyed, m_pView, [view = m_pView] { if (view) view->SetSource(nullptr, {}); });
     m_pMainWnd->setWindowTitle(QString::fromUtf16(kFrameTitle));
     return true;
 }

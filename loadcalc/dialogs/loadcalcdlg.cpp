@@ -1,6 +1,5 @@
 #include "loadcalc/dialogs/loadcalcdlg.h"
 
-#include "loadcalc/calculation.h"
 #include "loadcalc/dialogs/loadcalcdlg_template.h"
 #include "loadcalc/loadcalcapp.h"
 #include "loadcalc/print/mainframe.h"
@@ -275,7 +274,7 @@ void CLoadcalcDlg::OnClear() {
 void CLoadcalcDlg::Calculate() {
     UpdateData(true);
     SaveCurrentGroup();
-    for (CEquipGroup &g : m_groups) calculateGroup(g);
+    calculateSet(*this);
     const CEquipGroup &g = currentGroup();
     m_dPjs = g.m_dPjs;
     m_dQjs = g.m_dQjs;

@@ -4,7 +4,7 @@
 // the program keeps nothing of it.
 #include "loadcalc/dialogs/loadcalcdlg.h"
 
-#include "loadcalc/print/resulttable.h"
+#include "loadcalc/calculationset.h"
 #include "platform/dialogs/appmessage.h"
 #include "platform/numbers/fixed.h"
 #include "platform/word/word.h"
@@ -19,7 +19,6 @@ namespace {
 
 using namespace platform::word;
 
-const QString kThreePhaseVoltage = QStringLiteral("0.38");
 inline constexpr int kReportColumns = 9;
 
 // "%.2f" of a value; one that is no number (never formed by the calculation) reads 0.
@@ -108,17 +107,14 @@ void CLoadcalcDlg::BuildReportCells(QStringList &cells) const {
           << QStringLiteral("功\n率\n因\n数\n(Cosφ)") << QStringLiteral("有\n功\n负\n荷\n(kW)")
           << QStringLiteral("无\n功\n负\n荷\n(kvar)") << QStringLiteral("视\n在\n负\n荷\n(kVA)")
           << QStringLiteral("计\n算\n电\n流\n(A)") << QStringLiteral("相\n位");
-    bool anyThreePhase = false;
     for (size_t k = 0; k < m_groups.size(); ++k) {
         const CEquipGroup &g = m_groups[k];
-        const bool threePhase = g.m_strVoltage == kThreePhaseVoltage;
-        anyThreePhase = anyThreePhase || threePhase;
         cells << QString::number(k + 1) << f2(g.m_dPs) << f2(g.m_dKx) << f2(g.m_dCos) << f2(g.m_dPjs) << f2(g.m_dQjs)
-              << f2(g.m_dSjs) << f2(g.m_dIjs) << (threePhase ? QStringLiteral("三相") : QStringLiteral("单相"));
+              << f2(g.m_dSjs) << f2(g.m_dIjs) << (isThreePhase(g) ? QStringLiteral("三相") : QStringLiteral("单相"));
     }
     // The report divides the total current by root 3 when any group is three-phase, at the
     // dialog's voltage; the totals cannot give an infinity or NaN.
-    const SetTotals t = setTotals(m_groups, m_dKt, m_strVoltage, anyThreePhase ? 0 : 1);
+    const SetTotals t = reportTotals(*this);
     cells << QStringLiteral("总计") << f2(t.ps) << QStringLiteral("---") << QStringLiteral("---") << f2(t.p) << f2(t.q)
           << f2(t.s) << f2(t.i) << QStringLiteral("---");
 }

@@ -86,7 +86,7 @@ private slots:
         QVERIFY(!frame()->isVisible());
         QCOMPARE(frame()->windowTitle(), QStringLiteral("负荷计算打印"));
         QCOMPARE(frame()->m_pDlg.data(), dlg());
-        QCOMPARE(app->view()->m_pDlg.data(), dlg());
+        QCOMPARE(app->view()->set(), &dlg()->set());
         QVERIFY(dlg()->parent() == nullptr);
         // Centred on the desktop.
         const QRect area = dlg()->screen()->availableGeometry();

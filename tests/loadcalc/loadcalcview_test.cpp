@@ -5,7 +5,7 @@
 #include "loadcalc/print/commands.h"
 #include "loadcalc/print/loadcalcview.h"
 #include "loadcalc/print/mainframe.h"
-#include "loadcalc/print/resulttable.h"
+#include "loadcalc/resulttable.h"
 #include "platform/application.h"
 #include "platform/dialogs/appmessage.h"
 #include "platform/print/dc.h"
