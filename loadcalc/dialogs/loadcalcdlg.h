@@ -5,8 +5,6 @@
 #include "loadcalc/calculationset.h"
 #include "platform/dialogs/dialog.h"
 
-#include <QStringList>
-
 class QComboBox;
 class QGroupBox;
 class QPushButton;
@@ -29,8 +27,6 @@ public:
     void AddGroup(const CEquipGroup &group);
     void RemoveLastGroup();
     void Calculate();
-    // Appends the Word report's cell texts, row by row, 9 a row: heading, groups, totals.
-    void BuildReportCells(QStringList &cells) const;
     // Parameter sets in the parameter file: the set-wide values and every group as they stand.
     void LoadParamSet(const QString &name);
     void SaveParamSet(const QString &name);
