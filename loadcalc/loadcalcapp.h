@@ -26,9 +26,6 @@ public:
     CLoadcalcApp();
     ~CLoadcalcApp() override;
 
-    // The one application object while it exists.
-    static CLoadcalcApp *current();
-
     // False ends the program at once: another copy runs, or OLE could not be initialised.
     bool InitInstance(const QStringList &arguments = {});
 
@@ -48,6 +45,10 @@ signals:
 
 private:
     bool ProcessShellCommand(const QStringList &arguments);
+    // Connects the dialog, the frame and the view, which know nothing of each other.
+    void LinkWindows();
+    void ShowMainFrame();
+    void ShowDialog();
     void BringDialogToFront();
 
     platform::SingleInstance *m_pInstance = nullptr;

@@ -1,8 +1,6 @@
 #include "loadcalc/dialogs/loadcalcdlg.h"
 
 #include "loadcalc/dialogs/loadcalcdlg_template.h"
-#include "loadcalc/loadcalcapp.h"
-#include "loadcalc/print/mainframe.h"
 #include "platform/numbers/fixed.h"
 #include "platform/numbers/leading.h"
 
@@ -82,7 +80,7 @@ bool CLoadcalcDlg::OnInitDialog() {
 void CLoadcalcDlg::OnCancel() {
     hide();
     deleteLater();
-    if (CLoadcalcApp *app = CLoadcalcApp::current()) app->DestroyMainWindow();
+    emit cancelled();
 }
 
 void CLoadcalcDlg::ShowGroup() {
@@ -286,10 +284,7 @@ void CLoadcalcDlg::Calculate() {
 void CLoadcalcDlg::OnPrintDetail() {
     Calculate();
     hide();
-    if (CLoadcalcApp *app = CLoadcalcApp::current()) {
-        app->mainFrame()->showMaximized();
-        app->mainFrame()->activateWindow();
-    }
+    emit printDetailRequested();
 }
 
 }  // namespace loadcalc

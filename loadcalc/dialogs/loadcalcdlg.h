@@ -76,10 +76,17 @@ public:
     double m_dSjs = 0;
     double m_dIjs = 0;
 
+signals:
+    // "打印详细结果" calculated the set and hid the dialog: the print frame is to show it.
+    void printDetailRequested();
+    // The cancel command took the dialog down: the program is to end.
+    void cancelled();
+
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(platform::dialogs::DataExchange &dx) override;
-    // The cancel command ("退出", Esc, the close box) ends the program.
+    // The cancel command ("退出", Esc, the close box): the dialog hides, deletes itself and
+    // tells cancelled().
     void OnCancel() override;
 
 private:
