@@ -1,7 +1,7 @@
 #include "loadcalc/loadcalcapp.h"
 
 #include "loadcalc/dialogs/loadcalcdlg.h"
-#include "loadcalc/dialogs/template102.h"
+#include "loadcalc/dialogs/loadcalcdlg_template.h"
 #include "loadcalc/print/loadcalcdoc.h"
 #include "loadcalc/print/loadcalcview.h"
 #include "loadcalc/print/mainframe.h"
@@ -19,8 +19,6 @@
 namespace loadcalc {
 namespace {
 
-CLoadcalcApp *theApp = nullptr;
-
 // "C:\x\y" or "C:/x": a path on a drive, in the Windows form.
 bool isWindowsPath(const QString &path) {
     return path.size() >= 3 && path[0].isLetter() && path[0].unicode() < 128 && path[1] == u':' &&
@@ -30,17 +28,13 @@ bool isWindowsPath(const QString &path) {
 }  // namespace
 
 CLoadcalcApp::CLoadcalcApp() {
-    theApp = this;
     platform::dialogs::setAppTitle(QString::fromUtf16(kAppTitle));
 }
 
 CLoadcalcApp::~CLoadcalcApp() {
     delete m_pDlg;
     delete m_pMainWnd;
-    if (theApp == this) theApp = nullptr;
 }
-
-CLoadcalcApp *CLoadcalcApp::current() { return theApp; }
 
 CMainFrame *CLoadcalcApp::mainFrame() const { return m_pMainWnd; }
 
@@ -66,10 +60,31 @@ bool CLoadcalcApp::InitInstance(const QStringList &arguments) {
     m_pDlg = new CLoadcalcDlg;
     m_pDlg->Create();
 
-    m_pMainWnd->m_pDlg = m_pDlg;
-    m_pView->m_pDlg = m_pDlg;
+    LinkWindows();
     m_pMainWnd->setWindowTitle(QString::fromUtf16(kFrameTitle));
     return true;
+}
+
+void CLoadcalcApp::LinkWindows() {
+    connect(m_pDlg, &CLoadcalcDlg::printDetailRequested, this, &CLoadcalcApp::ShowMainFrame);
+    connect(m_pDlg, &CLoadcalcDlg::cancelled, this, &CLoadcalcApp::DestroyMainWindow);
+    connect(m_pMainWnd, &CMainFrame::closed, this, &CLoadcalcApp::ShowDialog);
+    connect(m_pMainWnd, &CMainFrame::printSetupRequested, this, &CLoadcalcApp::OnFilePrintSetup);
+    // The view reads the dialog's set at every drawing; once the dialog is gone, none.
+    m_pView->SetSource(&m_pDlg->set(), m_pDlg->font());
+    connect(m_pDlg, &QObject::destroyed, m_pView, [view = m_pView] { view->SetSource(nullptr, {}); });
+}
+
+void CLoadcalcApp::ShowMainFrame() {
+    if (!m_pMainWnd) return;
+    m_pMainWnd->showMaximized();
+    m_pMainWnd->activateWindow();
+}
+
+void CLoadcalcApp::ShowDialog() {
+    if (!m_pDlg) return;
+    m_pDlg->showNormal();
+    m_pDlg->activateWindow();
 }
 
 bool CLoadcalcApp::ProcessShellCommand(const QStringList &arguments) {

@@ -1,7 +1,6 @@
 #include "loadcalc/dialogs/capacitydlg.h"
 
-#include "loadcalc/dialogs/loadcalcdlg.h"
-#include "loadcalc/dialogs/template134.h"
+#include "loadcalc/dialogs/capacitydlg_template.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -13,7 +12,7 @@ double clampedToUnit(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
 
 }  // namespace
 
-CCapacityDlg::CCapacityDlg(CLoadcalcDlg &parent) : Dialog(capacityDialogTemplate(), &parent), m_dCos(parent.m_dCos) {
+CCapacityDlg::CCapacityDlg(QWidget *parent, double cos) : Dialog(capacityDialogTemplate(), parent), m_dCos(cos) {
     // The two frames come last in the template; they must not cover the controls they frame.
     for (QGroupBox *frame : findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) frame->lower();
 

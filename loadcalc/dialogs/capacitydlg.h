@@ -8,13 +8,11 @@
 
 namespace loadcalc {
 
-class CLoadcalcDlg;
-
 class CCapacityDlg : public platform::dialogs::Dialog {
     Q_OBJECT
 public:
-    // The power factor starts at the main dialog's.
-    explicit CCapacityDlg(CLoadcalcDlg &parent);
+    // The power factor starts at the main dialog's, `cos`.
+    CCapacityDlg(QWidget *parent, double cos);
 
     void UpdateControls();
     void OnSelchangeGroup();

@@ -1,6 +1,6 @@
 #include "loadcalc/dialogs/coefficientdlg.h"
 
-#include "loadcalc/dialogs/template133.h"
+#include "loadcalc/dialogs/coefficientdlg_template.h"
 #include "platform/dialogs/appmessage.h"
 #include "platform/dialogs/ddv.h"
 #include "platform/gbk.h"

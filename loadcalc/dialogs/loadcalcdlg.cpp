@@ -1,11 +1,8 @@
 #include "loadcalc/dialogs/loadcalcdlg.h"
 
-#include "loadcalc/calculation.h"
-#include "loadcalc/dialogs/template102.h"
-#include "loadcalc/loadcalcapp.h"
-#include "loadcalc/print/mainframe.h"
-#include "platform/numbers/leading.h"
+#include "loadcalc/dialogs/loadcalcdlg_template.h"
 #include "platform/numbers/fixed.h"
+#include "platform/numbers/leading.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -83,7 +80,7 @@ bool CLoadcalcDlg::OnInitDialog() {
 void CLoadcalcDlg::OnCancel() {
     hide();
     deleteLater();
-    if (CLoadcalcApp *app = CLoadcalcApp::current()) app->DestroyMainWindow();
+    emit cancelled();
 }
 
 void CLoadcalcDlg::ShowGroup() {
@@ -275,7 +272,7 @@ void CLoadcalcDlg::OnClear() {
 void CLoadcalcDlg::Calculate() {
     UpdateData(true);
     SaveCurrentGroup();
-    for (CEquipGroup &g : m_groups) calculateGroup(g);
+    calculateSet(*this);
     const CEquipGroup &g = currentGroup();
     m_dPjs = g.m_dPjs;
     m_dQjs = g.m_dQjs;
@@ -287,10 +284,7 @@ void CLoadcalcDlg::Calculate() {
 void CLoadcalcDlg::OnPrintDetail() {
     Calculate();
     hide();
-    if (CLoadcalcApp *app = CLoadcalcApp::current()) {
-        app->mainFrame()->showMaximized();
-        app->mainFrame()->activateWindow();
-    }
+    emit printDetailRequested();
 }
 
 }  // namespace loadcalc

@@ -1,12 +1,9 @@
 #pragma once
-// The main dialog: the calculation set (its equipment groups and the simultaneity factor
-// Kt), one group shown at a time, and the buttons of every road of the program. The print
-// view, the frame, the report and the parameter sets read and write its state directly.
-#include "loadcalc/equipgroup.h"
+// The main dialog: it holds the calculation set and edits it one group at a time, and its
+// buttons start every road of the program. The set is its base, so the set's members are
+// the dialog's own; whoever reads the set (the print view, the report) is handed set().
+#include "loadcalc/calculationset.h"
 #include "platform/dialogs/dialog.h"
-
-#include <QStringList>
-#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -14,17 +11,15 @@ class QPushButton;
 
 namespace loadcalc {
 
-// A set holds at most the groups that a parameter set can store: a node of the parameter
-// store has at most 32767 children, two of them the set's own keys.
-inline constexpr int kMaxGroupCount = 32765;
-
-class CLoadcalcDlg : public platform::dialogs::Dialog {
+class CLoadcalcDlg : public platform::dialogs::Dialog, public CalculationSet {
     Q_OBJECT
 public:
     CLoadcalcDlg();
 
     // Creates the window modeless, centred on the desktop, and shows it.
     void Create();
+    // The set as it stands: the records, Kt, and the voltage text and phase indicator shown.
+    const CalculationSet &set() const { return *this; }
 
     void ShowGroup();
     void SaveCurrentGroup();
@@ -32,8 +27,6 @@ public:
     void AddGroup(const CEquipGroup &group);
     void RemoveLastGroup();
     void Calculate();
-    // Appends the Word report's cell texts, row by row, 9 a row: heading, groups, totals.
-    void BuildReportCells(QStringList &cells) const;
     // Parameter sets in the parameter file: the set-wide values and every group as they stand.
     void LoadParamSet(const QString &name);
     void SaveParamSet(const QString &name);
@@ -63,8 +56,7 @@ public:
     void OnOutputWordFile();
     void OnHelpButton();
 
-    // The set: the records in group order (never empty) and the shown group, from 1.
-    std::vector<CEquipGroup> m_groups;
+    // The shown group, from 1; the set's records (m_groups) are never empty.
     int m_nCurGroup = 1;
 
     QComboBox *m_cbVoltage;
@@ -73,23 +65,28 @@ public:
     QPushButton *m_btnNextGroup;
     QGroupBox *m_grpParams;
 
-    // Members exchanged with the fields, in the exchange order.
+    // Members exchanged with the fields, in the exchange order: the count, then the set's
+    // m_strVoltage and m_dKt, the group's fields, the set's m_nPhase, the group's results.
     int m_nGroupCount = 1;
-    QString m_strVoltage = QStringLiteral("0.38");
-    double m_dKt = 1.0;
     double m_dPs = 0;
     double m_dKx = 1.0;
     double m_dCos = 1.0;
-    int m_nPhase = 0;  // indicator of the shown voltage: 0 "三相", 1 "单相"
     double m_dPjs = 0;
     double m_dQjs = 0;
     double m_dSjs = 0;
     double m_dIjs = 0;
 
+signals:
+    // "打印详细结果" calculated the set and hid the dialog: the print frame is to show it.
+    void printDetailRequested();
+    // The cancel command took the dialog down: the program is to end.
+    void cancelled();
+
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(platform::dialogs::DataExchange &dx) override;
-    // The cancel command ("退出", Esc, the close box) ends the program.
+    // The cancel command ("退出", Esc, the close box): the dialog hides, deletes itself and
+    // tells cancelled().
     void OnCancel() override;
 
 private:

@@ -6,7 +6,7 @@ namespace loadcalc {
 // The converted capacity becomes Ps as it is handed back; the power factor of repetitive
 // duty only under the power-factor field's rule (0 < cos phi <= 1).
 void CLoadcalcDlg::OnCapacityCalc() {
-    CCapacityDlg dlg(*this);
+    CCapacityDlg dlg(this, m_dCos);
     if (dlg.DoModal() != platform::dialogs::IDOK) return;
     UpdateData(true);
     m_dPs = dlg.m_dResult;

@@ -1,6 +1,6 @@
 #include "loadcalc/dialogs/readparamdlg.h"
 
-#include "loadcalc/dialogs/template137.h"
+#include "loadcalc/dialogs/readparamdlg_template.h"
 #include "loadcalc/paramsets.h"
 #include "platform/dialogs/appmessage.h"
 

@@ -1,6 +1,6 @@
 #include "loadcalc/dialogs/saveparamdlg.h"
 
-#include "loadcalc/dialogs/template138.h"
+#include "loadcalc/dialogs/saveparamdlg_template.h"
 #include "loadcalc/paramsets.h"
 #include "platform/dialogs/appmessage.h"
 

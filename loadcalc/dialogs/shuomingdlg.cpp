@@ -1,6 +1,6 @@
 #include "loadcalc/dialogs/shuomingdlg.h"
 
-#include "loadcalc/dialogs/template141.h"
+#include "loadcalc/dialogs/shuomingdlg_template.h"
 
 namespace loadcalc {
 

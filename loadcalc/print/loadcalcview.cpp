@@ -1,8 +1,7 @@
 #include "loadcalc/print/loadcalcview.h"
 
-#include "loadcalc/dialogs/loadcalcdlg.h"
 #include "loadcalc/print/mainframe.h"
-#include "loadcalc/print/resulttable.h"
+#include "loadcalc/resulttable.h"
 #include "platform/dialogs/appmessage.h"
 #include "platform/muldiv.h"
 #include "platform/print/painterdc.h"
@@ -37,9 +36,14 @@ CLoadcalcView::CLoadcalcView(QPrinter &printer) : m_printer(printer) {
 
 void CLoadcalcView::OnInitialUpdate() { SetScrollSizes(100, 100); }
 
+void CLoadcalcView::SetSource(const CalculationSet *set, const QFont &font) {
+    m_pSet = set;
+    m_font = font;
+}
+
 bool CLoadcalcView::UpdateTableMetrics() {
-    if (!m_pDlg) return false;
-    m_nRowCount = static_cast<int>(m_pDlg->m_groups.size()) + 3;
+    if (!m_pSet) return false;
+    m_nRowCount = static_cast<int>(m_pSet->m_groups.size()) + 3;
     m_nRowHeight = 20;
     m_nColWidth = 75;
     return true;
@@ -47,12 +51,12 @@ bool CLoadcalcView::UpdateTableMetrics() {
 
 void CLoadcalcView::OnDraw(DC &dc) {
     if (!UpdateTableMetrics()) return;
-    const CLoadcalcDlg &dlg = *m_pDlg;
+    const CalculationSet &set = *m_pSet;
     SetScrollSizes(kColumns * m_nColWidth + 60, m_nRowCount * m_nRowHeight + 100);
 
     // The dialog's font as it is: its height in the dialog's pixels counts as hundredths
     // of an inch here.
-    const auto previous = dc.SelectFont({dlg.font(), QFontInfo(dlg.font()).pixelSize()});
+    const auto previous = dc.SelectFont({m_font, QFontInfo(m_font).pixelSize()});
     dc.TextOut(230, -10, QStringLiteral("需用系数法负荷计算结果:"));
 
     const int right = kLeft + kColumns * m_nColWidth;
@@ -69,12 +73,12 @@ void CLoadcalcView::OnDraw(DC &dc) {
 
     // Only the rows that can show are formatted and drawn: a page or a window shows a band
     // of a table that may hold thousands of rows.
-    const SetTotals totals = setTotals(dlg.m_groups, dlg.m_dKt, dlg.m_strVoltage, dlg.m_nPhase);
+    const SetTotals totals = setTotals(set);
     const LogicalRect clip = dc.GetClipBox();
     for (int r = 0; r < m_nRowCount; ++r) {
         const int top = kTop - r * m_nRowHeight;
         if (top - m_nRowHeight > clip.top || top < clip.bottom) continue;
-        const QStringList cells = resultTableRow(dlg.m_groups, static_cast<size_t>(r), totals);
+        const QStringList cells = resultTableRow(set, static_cast<size_t>(r), totals);
         for (int c = 0; c < kColumns; ++c) {
             const int left = kLeft + c * m_nColWidth;
             dc.DrawText(cells[c], LogicalRect{left, top, left + m_nColWidth, top - m_nRowHeight},

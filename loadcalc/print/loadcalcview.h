@@ -1,11 +1,12 @@
 #pragma once
 // The print frame's scroll view: it draws the set's result table in hundredths of an inch,
-// reading the main dialog's groups, Kt, voltage text and phase indicator at every drawing,
-// and prints and previews it page by page.
+// reading the set it is given (its groups, Kt, voltage text and phase indicator) at every
+// drawing, and prints and previews it page by page.
 #include "platform/print/previewpane.h"
 #include "platform/print/printjob.h"
 
 #include <QAbstractScrollArea>
+#include <QFont>
 #include <QPointer>
 #include <QSize>
 
@@ -17,7 +18,7 @@ class DC;
 
 namespace loadcalc {
 
-class CLoadcalcDlg;
+struct CalculationSet;
 
 class CLoadcalcView : public QAbstractScrollArea, public platform::print::Printable {
     Q_OBJECT
@@ -25,6 +26,10 @@ public:
     explicit CLoadcalcView(QPrinter &printer);
 
     void OnInitialUpdate();
+    // The set the table shows, not owned, and the font it is written in (the main dialog's);
+    // without a set nothing is drawn.
+    void SetSource(const CalculationSet *set, const QFont &font);
+    const CalculationSet *set() const { return m_pSet; }
     void OnDraw(platform::print::DC &dc);
 
     bool OnPreparePrinting(platform::print::PrintInfo &info) override;
@@ -44,18 +49,19 @@ public:
     int m_nRowCount = 0;
     int m_nRowHeight = 0;
     int m_nColWidth = 0;
-    QPointer<CLoadcalcDlg> m_pDlg;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The row count and sizes from the dialog's set; false without a dialog.
+    // The row count and sizes from the set; false without a set.
     bool UpdateTableMetrics();
     void SetScrollSizes(int width, int height);
     void UpdateBars();
 
+    const CalculationSet *m_pSet = nullptr;
+    QFont m_font;
     QPrinter &m_printer;
     QSize m_totalLog;
     QPointer<platform::print::PreviewPane> m_pPreview;

@@ -1,7 +1,5 @@
 #include "loadcalc/print/mainframe.h"
 
-#include "loadcalc/dialogs/loadcalcdlg.h"
-#include "loadcalc/loadcalcapp.h"
 #include "loadcalc/print/commands.h"
 #include "loadcalc/print/loadcalcview.h"
 #include "platform/print/previewpane.h"
@@ -38,9 +36,8 @@ void CMainFrame::OnCreate() {
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     command(ID_FILE_PRINT_PREVIEW, QStringLiteral("打印预览(&V)"), QStringLiteral("显示整页"),
             [this] { m_pView->OnFilePrintPreview(); });
-    command(ID_FILE_PRINT_SETUP, QStringLiteral("打印设置(&R)..."), QStringLiteral("改变打印机及打印选项"), [] {
-        if (CLoadcalcApp *app = CLoadcalcApp::current()) app->OnFilePrintSetup();
-    });
+    command(ID_FILE_PRINT_SETUP, QStringLiteral("打印设置(&R)..."), QStringLiteral("改变打印机及打印选项"),
+            [this] { emit printSetupRequested(); });
     file->addSeparator();
     command(ID_APP_EXIT, QStringLiteral("退出(&X)"), QStringLiteral("退出应用程序；提示保存文档"),
             [this] { OnAppExit(); });
@@ -84,15 +81,13 @@ void CMainFrame::ClosePreview() {
     m_pMessagePane->setText(QStringLiteral("就绪"));
 }
 
-void CMainFrame::OnClose() { HideAndShowDialog(); }
+void CMainFrame::OnClose() { HideAndTell(); }
 
-void CMainFrame::OnAppExit() { HideAndShowDialog(); }
+void CMainFrame::OnAppExit() { HideAndTell(); }
 
-void CMainFrame::HideAndShowDialog() {
+void CMainFrame::HideAndTell() {
     hide();
-    if (!m_pDlg) return;
-    m_pDlg->showNormal();
-    m_pDlg->activateWindow();
+    emit closed();
 }
 
 }  // namespace loadcalc

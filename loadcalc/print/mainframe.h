@@ -1,7 +1,7 @@
 #pragma once
 // The print frame: hidden until the result table is to be seen or printed, with the menu
-// "文件(&F)" and a status bar. Closing it, or its "退出(&X)", only hides it and brings the
-// main dialog back; it keeps its view and an open print preview for the next time.
+// "文件(&F)" and a status bar. Closing it, or its "退出(&X)", only hides it and tells so, for
+// the main dialog to come back; it keeps its view and an open print preview for the next time.
 #include <QMainWindow>
 #include <QPointer>
 
@@ -15,7 +15,6 @@ class PreviewPane;
 
 namespace loadcalc {
 
-class CLoadcalcDlg;
 class CLoadcalcView;
 
 class CMainFrame : public QMainWindow {
@@ -31,7 +30,12 @@ public:
     void ClosePreview();
 
     QStatusBar *m_wndStatusBar;
-    QPointer<CLoadcalcDlg> m_pDlg;
+
+signals:
+    // The frame was closed, or "退出(&X)" chosen: it is hidden now.
+    void closed();
+    // "打印设置(&R)..." was chosen.
+    void printSetupRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -39,7 +43,7 @@ protected:
 
 private:
     void OnCreate();
-    void HideAndShowDialog();
+    void HideAndTell();
 
     CLoadcalcView *m_pView;
     QStackedWidget *m_pPanes;

@@ -1,9 +1,9 @@
 // The capacity conversion dialog, opened from the main dialog and driven as a user drives it.
 #include "dialogdriver.h"
 #include "loadcalc/dialogs/capacitydlg.h"
+#include "loadcalc/dialogs/capacitydlg_template.h"
 #include "loadcalc/dialogs/loadcalcdlg.h"
-#include "loadcalc/dialogs/template102.h"
-#include "loadcalc/dialogs/template134.h"
+#include "loadcalc/dialogs/loadcalcdlg_template.h"
 #include "loadcalc/loadcalcapp.h"
 #include "platform/application.h"
 #include "platform/dialogs/appmessage.h"

@@ -1,9 +1,9 @@
 // The explanation viewer, opened from the main dialog's two buttons and used as a user uses it.
 #include "dialogdriver.h"
 #include "loadcalc/dialogs/loadcalcdlg.h"
+#include "loadcalc/dialogs/loadcalcdlg_template.h"
 #include "loadcalc/dialogs/shuomingdlg.h"
-#include "loadcalc/dialogs/template102.h"
-#include "loadcalc/dialogs/template141.h"
+#include "loadcalc/dialogs/shuomingdlg_template.h"
 #include "loadcalc/loadcalcapp.h"
 #include "platform/application.h"
 #include "platform/dialogs/appmessage.h"

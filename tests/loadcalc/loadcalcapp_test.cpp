@@ -1,7 +1,7 @@
 // Start-up, the move between dialog and print frame, the end of the program and the one
 // copy per session.
 #include "loadcalc/dialogs/loadcalcdlg.h"
-#include "loadcalc/dialogs/template102.h"
+#include "loadcalc/dialogs/loadcalcdlg_template.h"
 #include "loadcalc/loadcalcapp.h"
 #include "loadcalc/print/commands.h"
 #include "loadcalc/print/loadcalcview.h"
@@ -85,12 +85,15 @@ private slots:
         QVERIFY(dlg()->isVisible());
         QVERIFY(!frame()->isVisible());
         QCOMPARE(frame()->windowTitle(), QStringLiteral("负荷计算打印"));
-        QCOMPARE(frame()->m_pDlg.data(), dlg());
-        QCOMPARE(app->view()->m_pDlg.data(), dlg());
+        QCOMPARE(app->view()->set(), &dlg()->set());
         QVERIFY(dlg()->parent() == nullptr);
         // Centred on the desktop.
         const QRect area = dlg()->screen()->availableGeometry();
         QVERIFY(qAbs(dlg()->geometry().center().x() - area.center().x()) <= 1);
+        // The frame is linked to the dialog: hiding the frame brings this dialog back.
+        dlg()->hide();
+        frame()->OnClose();
+        QVERIFY(dlg()->isVisible());
         QVERIFY(boxes->boxes.empty());
     }
 

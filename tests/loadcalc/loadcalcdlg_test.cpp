@@ -1,7 +1,7 @@
 // The main dialog driven as a user drives it: typing, Tab, arrows, buttons.
 #include "dialogdriver.h"
 #include "loadcalc/dialogs/loadcalcdlg.h"
-#include "loadcalc/dialogs/template102.h"
+#include "loadcalc/dialogs/loadcalcdlg_template.h"
 #include "loadcalc/loadcalcapp.h"
 #include "platform/application.h"
 #include "platform/dialogs/appmessage.h"

@@ -1,11 +1,11 @@
 // The result table as the view draws it, and its printing, on paper (PDF) and in preview.
 #include "loadcalc/dialogs/loadcalcdlg.h"
-#include "loadcalc/dialogs/template102.h"
+#include "loadcalc/dialogs/loadcalcdlg_template.h"
 #include "loadcalc/loadcalcapp.h"
 #include "loadcalc/print/commands.h"
 #include "loadcalc/print/loadcalcview.h"
 #include "loadcalc/print/mainframe.h"
-#include "loadcalc/print/resulttable.h"
+#include "loadcalc/resulttable.h"
 #include "platform/application.h"
 #include "platform/dialogs/appmessage.h"
 #include "platform/print/dc.h"

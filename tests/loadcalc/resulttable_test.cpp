@@ -1,4 +1,4 @@
-#include "loadcalc/print/resulttable.h"
+#include "loadcalc/resulttable.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ CEquipGroup group(double ps, double kx, double cos, double pjs, double qjs, doub
 }
 
 TEST(ResultTableRows, OneCalculatedGroup) {
-    const auto rows = resultTableRows({group(10, 1, 1, 10, 0, 10, 15.19, "0.38")}, 1.0, QStringLiteral("0.38"), 0);
+    const auto rows = resultTableRows({{group(10, 1, 1, 10, 0, 10, 15.19, "0.38")}, 1.0, QStringLiteral("0.38"), 0});
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].join('|'), QStringLiteral("序号|设备容量|需用系数|功率因数|有功计算|无功计算|视在计算|计算电流"));
     EXPECT_EQ(rows[1].join('|'), QStringLiteral("|kW|Kx|Cosφ|负荷kW|负荷kvar|负荷kVA|A"));
@@ -23,7 +23,7 @@ TEST(ResultTableRows, OneCalculatedGroup) {
 TEST(SetTotals, KtAppliesToTheLoadsNotToTheCapacity) {
     const std::vector<CEquipGroup> groups{group(12.5, 0.8, 1, 10, 0, 10, 0, "0.38"),
                                           group(25, 0.8, 1, 20, 0, 20, 0, "0.38")};
-    const auto rows = resultTableRows(groups, 0.9, QStringLiteral("0.38"), 0);
+    const auto rows = resultTableRows({groups, 0.9, QStringLiteral("0.38"), 0});
     EXPECT_EQ(rows[4][1], QStringLiteral("37.50"));
     EXPECT_EQ(rows[4][4], QStringLiteral("27.00"));
     EXPECT_EQ(rows[2][0], QStringLiteral("1"));
@@ -31,7 +31,7 @@ TEST(SetTotals, KtAppliesToTheLoadsNotToTheCapacity) {
 }
 
 TEST(SetTotals, ApparentLoadFromTheUnroundedTotals) {
-    const SetTotals t = setTotals({group(0, 0, 0, 30, 40, 50, 0, "0.38")}, 0.5, QStringLiteral("0.38"), 0);
+    const SetTotals t = setTotals({{group(0, 0, 0, 30, 40, 50, 0, "0.38")}, 0.5, QStringLiteral("0.38"), 0});
     EXPECT_DOUBLE_EQ(t.p, 15);
     EXPECT_DOUBLE_EQ(t.q, 20);
     EXPECT_DOUBLE_EQ(t.s, 25);
@@ -42,15 +42,27 @@ TEST(SetTotals, CurrentFollowsThePhaseIndicator) {
     const std::vector<CEquipGroup> groups{group(100, 0.8, 0.8, 80, 60, 100, 151.93, "0.38"),
                                           group(100, 0.8, 0.8, 80, 60, 100, 454.55, "0.22")};
     const double s = std::sqrt(160.0 * 160.0 + 120.0 * 120.0);
-    EXPECT_DOUBLE_EQ(setTotals(groups, 1, QStringLiteral("0.22"), 1).i, s / 0.22);
-    EXPECT_DOUBLE_EQ(setTotals(groups, 1, QStringLiteral("0.38"), 0).i, s / std::sqrt(3.0) / 0.38);
-    EXPECT_DOUBLE_EQ(setTotals(groups, 1, QStringLiteral("0.38"), 1).i, s / 0.38);
+    EXPECT_DOUBLE_EQ(setTotals({groups, 1, QStringLiteral("0.22"), 1}).i, s / 0.22);
+    EXPECT_DOUBLE_EQ(setTotals({groups, 1, QStringLiteral("0.38"), 0}).i, s / std::sqrt(3.0) / 0.38);
+    EXPECT_DOUBLE_EQ(setTotals({groups, 1, QStringLiteral("0.38"), 1}).i, s / 0.38);
+}
+
+// The report decides by the groups' voltage texts: one of exactly "0.38" divides the total
+// current by root 3, whatever the phase indicator, and always at the set's voltage text.
+TEST(SetTotals, TheReportsCurrentFollowsTheGroupsVoltages) {
+    const std::vector<CEquipGroup> mixed{group(100, 0.8, 0.8, 80, 60, 100, 151.93, "0.38"),
+                                         group(100, 0.8, 0.8, 80, 60, 100, 454.55, "0.22")};
+    const std::vector<CEquipGroup> noneExactly{group(100, 0.8, 0.8, 80, 60, 100, 0, "0.380"),
+                                               group(100, 0.8, 0.8, 80, 60, 100, 0, "0.22")};
+    const double s = std::sqrt(160.0 * 160.0 + 120.0 * 120.0);
+    EXPECT_DOUBLE_EQ(reportTotals({mixed, 1, QStringLiteral("0.22"), 1}).i, s / std::sqrt(3.0) / 0.22);
+    EXPECT_DOUBLE_EQ(reportTotals({noneExactly, 1, QStringLiteral("0.22"), 0}).i, s / 0.22);
 }
 
 TEST(SetTotals, NothingThatCannotBeFormedIsShown) {
-    EXPECT_EQ(setTotals({group(1, 1, 1, 1, 0, 1, 0, "")}, 1, QString(), 0).i, 0.0);
+    EXPECT_EQ(setTotals({{group(1, 1, 1, 1, 0, 1, 0, "")}, 1, QString(), 0}).i, 0.0);
     const auto huge = group(1e308, 1, 1, 1e308, 1e308, 1e308, 0, "0.38");
-    const SetTotals t = setTotals({huge, huge}, 1, QStringLiteral("0.38"), 0);
+    const SetTotals t = setTotals({{huge, huge}, 1, QStringLiteral("0.38"), 0});
     EXPECT_EQ(t.ps, 0.0);
     EXPECT_EQ(t.s, 0.0);
     EXPECT_EQ(t.i, 0.0);

@@ -3,9 +3,9 @@
 // reads it.
 #include "dialogdriver.h"
 #include "loadcalc/dialogs/loadcalcdlg.h"
-#include "loadcalc/dialogs/template102.h"
+#include "loadcalc/dialogs/loadcalcdlg_template.h"
 #include "loadcalc/loadcalcapp.h"
-#include "loadcalc/print/resulttable.h"
+#include "loadcalc/resulttable.h"
 #include "platform/application.h"
 #include "platform/dialogs/appmessage.h"
 #include "platform/testing/msgrecorder.h"
@@ -175,7 +175,7 @@ private slots:
                                                         wordtest::Note.split(u'\n').at(1)}));
 
         QCOMPARE(dlg->m_nPhase, 1);
-        const auto printed = resultTableRows(dlg->m_groups, dlg->m_dKt, dlg->m_strVoltage, dlg->m_nPhase);
+        const auto printed = resultTableRows(dlg->set());
         QCOMPARE(printed.back().at(7), QStringLiteral("418.31"));
     }
 

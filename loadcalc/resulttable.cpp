@@ -1,37 +1,15 @@
-#include "loadcalc/print/resulttable.h"
+#include "loadcalc/resulttable.h"
 
-#include "platform/numbers/leading.h"
 #include "platform/numbers/fixed.h"
-
-#include <cmath>
 
 namespace loadcalc {
 namespace {
-
-double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
 
 QString f2(double v) { return platform::numbers::fixedFormat(v, 2); }
 
 }  // namespace
 
-SetTotals setTotals(const std::vector<CEquipGroup> &groups, double kt, const QString &voltage, int phase) {
-    double ps = 0, pjs = 0, qjs = 0;
-    for (const CEquipGroup &g : groups) {
-        ps += g.m_dPs;
-        pjs += g.m_dPjs;
-        qjs += g.m_dQjs;
-    }
-    SetTotals t;
-    t.ps = ps;
-    t.p = pjs * kt;
-    t.q = qjs * kt;
-    t.s = std::sqrt(t.p * t.p + t.q * t.q);
-    const double u = platform::numbers::leadingDouble(voltage);
-    if (u > 0 && std::isfinite(u)) t.i = phase == 0 ? (t.s / std::sqrt(3.0)) / u : t.s / u;
-    return {finiteOrZero(t.ps), finiteOrZero(t.p), finiteOrZero(t.q), finiteOrZero(t.s), finiteOrZero(t.i)};
-}
-
-QStringList resultTableRow(const std::vector<CEquipGroup> &groups, size_t r, const SetTotals &t) {
+QStringList resultTableRow(const CalculationSet &set, size_t r, const SetTotals &t) {
     if (r == 0)
         return {QStringLiteral("序号"), QStringLiteral("设备容量"), QStringLiteral("需用系数"), QStringLiteral("功率因数"),
                 QStringLiteral("有功计算"), QStringLiteral("无功计算"), QStringLiteral("视在计算"), QStringLiteral("计算电流")};
@@ -39,8 +17,8 @@ QStringList resultTableRow(const std::vector<CEquipGroup> &groups, size_t r, con
         return {QString(), QStringLiteral("kW"), QStringLiteral("Kx"), QStringLiteral("Cosφ"), QStringLiteral("负荷kW"),
                 QStringLiteral("负荷kvar"), QStringLiteral("负荷kVA"), QStringLiteral("A")};
     const size_t k = r - 2;
-    if (k < groups.size()) {
-        const CEquipGroup &g = groups[k];
+    if (k < set.m_groups.size()) {
+        const CEquipGroup &g = set.m_groups[k];
         return {QString::number(k + 1), f2(g.m_dPs), f2(g.m_dKx), f2(g.m_dCos), f2(g.m_dPjs), f2(g.m_dQjs),
                 f2(g.m_dSjs), f2(g.m_dIjs)};
     }
@@ -48,11 +26,10 @@ QStringList resultTableRow(const std::vector<CEquipGroup> &groups, size_t r, con
             f2(t.s), f2(t.i)};
 }
 
-std::vector<QStringList> resultTableRows(const std::vector<CEquipGroup> &groups, double kt, const QString &voltage,
-                                         int phase) {
-    const SetTotals t = setTotals(groups, kt, voltage, phase);
+std::vector<QStringList> resultTableRows(const CalculationSet &set) {
+    const SetTotals t = setTotals(set);
     std::vector<QStringList> rows;
-    for (size_t r = 0; r < groups.size() + 3; ++r) rows.push_back(resultTableRow(groups, r, t));
+    for (size_t r = 0; r < set.m_groups.size() + 3; ++r) rows.push_back(resultTableRow(set, r, t));
     return rows;
 }
 

@@ -1,4 +1,4 @@
-#include "loadcalc/dialogs/template134.h"
+#include "loadcalc/dialogs/capacitydlg_template.h"
 
 #include "loadcalc/capacity.h"
 

@@ -1,4 +1,4 @@
-#include "loadcalc/dialogs/template133.h"
+#include "loadcalc/dialogs/coefficientdlg_template.h"
 
 namespace loadcalc {
 

@@ -1,4 +1,4 @@
-#include "loadcalc/dialogs/template102.h"
+#include "loadcalc/dialogs/loadcalcdlg_template.h"
 
 namespace loadcalc {
 

@@ -1,4 +1,4 @@
-#include "loadcalc/dialogs/template137.h"
+#include "loadcalc/dialogs/readparamdlg_template.h"
 
 namespace loadcalc {
 

@@ -1,4 +1,4 @@
-#include "loadcalc/dialogs/template138.h"
+#include "loadcalc/dialogs/saveparamdlg_template.h"
 
 namespace loadcalc {
 

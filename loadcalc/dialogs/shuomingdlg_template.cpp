@@ -1,4 +1,4 @@
-#include "loadcalc/dialogs/template141.h"
+#include "loadcalc/dialogs/shuomingdlg_template.h"
 
 namespace loadcalc {
 
