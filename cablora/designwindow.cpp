@@ -4,8 +4,6 @@
 #include "platform/forms/optionbutton.h"
 #include "platform/msgbox.h"
 #include "platform/numbers/fixed.h"
-#include "platform/numbers/leading.h"
-#include "platform/numbers/read.h"
 #include "platform/twips.h"
 
 #include <QGroupBox>
@@ -38,6 +36,17 @@ bool allFinite(std::initializer_list<double> values) {
 }
 
 const QString kTooLarge = QStringLiteral("输入的数值过大，无法计算，请重新输入");
+
+QString faultMessage(const QString &name, ReadFault fault) {
+    switch (fault) {
+    case ReadFault::Empty: return QStringLiteral("请输入") + name;
+    case ReadFault::NoNumber: return name + QStringLiteral("必须是数字，请重新输入");
+    case ReadFault::TooLarge: return name + QStringLiteral("数值过大，请重新输入");
+    case ReadFault::TooSmall: return name + QStringLiteral("数值过小，请重新输入");
+    case ReadFault::None: break;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -151,20 +160,16 @@ void DesignWindow::refuse(QWidget *control, const QString &text) {
     if (auto *combo = qobject_cast<platform::forms::ComboBox *>(control)) combo->lineEdit()->selectAll();
 }
 
-bool DesignWindow::readDecimal(QLineEdit *box, double &value) {
-    const QString name = box->property("inputName").toString();
-    if (box->text().trimmed().isEmpty()) {
-        refuse(box, QStringLiteral("请输入") + name);
+bool DesignWindow::accept(QWidget *control, const Reading &reading, double &value) {
+    if (reading.fault != ReadFault::None) {
+        refuse(control, faultMessage(control->property("inputName").toString(), reading.fault));
         return false;
     }
-    const auto v = platform::numbers::readDouble(box->text());
-    if (!v) {
-        refuse(box, name + QStringLiteral("必须是数字，请重新输入"));
-        return false;
-    }
-    value = *v;
+    value = reading.value;
     return true;
 }
+
+bool DesignWindow::readDecimal(QLineEdit *box, double &value) { return accept(box, readDecimalNumber(box->text()), value); }
 
 void DesignWindow::FillDesignLists() {
     addItemsKeepingText(Cmbdy, {QStringLiteral("380V"), QStringLiteral("220V"), QStringLiteral("110V")});
@@ -175,16 +180,24 @@ void DesignWindow::FillDesignLists() {
 void DesignWindow::CalculateSection() {
     const double C = VoltageDropCoefficient(Optsan->isChecked() ? Phase::Three : Phase::Single,
                                             Opttx->isChecked() ? Conductor::Copper : Conductor::Aluminium);
-    const double dU = platform::numbers::leadingDouble(Txtysyq->text());
+    const Reading drop = readLeadingNumber(Txtysyq->text());
     const auto count = CableCount(Cmbgs->currentText());
     const std::int16_t nc = count ? *count : otherCableCount().value_or(0);
     if (!readLoadInputs()) return;
+    double dU = 0;
+    if (!accept(Txtysyq, drop, dU)) return;
     if (dU == 0) return refuse(Txtysyq, QStringLiteral("压损要求不能为0，请重新输入"));
+    // A drop below the normal range keeps too few digits to divide by.
+    const auto dropTooSmall = [this] {
+        refuse(Txtysyq, faultMessage(Txtysyq->property("inputName").toString(), ReadFault::TooSmall));
+    };
+    if (std::fpclassify(dU) == FP_SUBNORMAL) return dropTooSmall();
     if (nc == 0) return refuse(Cmbgs, QStringLiteral("请选择电缆根数"));
     checkLoadInputs();
     const Load load = formLoad();
     const double S = SectionFor(load.M, load.k, C, dU, nc);
-    if (!allFinite({dU, load.M, load.k, S})) return message(kTooLarge);
+    if (SectionOverflowsByTheDrop(load.M, load.k, C, dU, nc)) return dropTooSmall();
+    if (!allFinite({load.M, load.k, S})) return message(kTooLarge);
     kept_ = KeptSection{C, nc, load.k, load.M, S};
     TxtS->setText(platform::numbers::fixedFormat(S, 2));
 }

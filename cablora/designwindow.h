@@ -2,6 +2,7 @@
 // What the three design windows share: the supply and requirement choices, the permitted
 // drop, the results, the two calculation buttons and the return button. Each window adds
 // its load inputs, its reading of the cable count, its load moment and its starting factor.
+#include "cablora/reading.h"
 #include "cablora/section.h"
 #include "cablora/session.h"
 
@@ -60,12 +61,16 @@ protected:
     void finishSetup(std::initializer_list<QWidget *> loadInputs, std::initializer_list<QWidget *> requirements);
 
     QLabel *label(QWidget *parent, const QString &text, int l, int t, int w, int h);
-    // A text box; `inputName` names it in the messages that refuse its text.
+    // A text box; `inputName` names it in the messages that refuse its text (a property that
+    // combo boxes read as numbers carry too).
     QLineEdit *textBox(QWidget *parent, const char *name, const QString &text, const QString &inputName, int l, int t,
                        int w, int h);
     platform::forms::ComboBox *comboBox(QWidget *parent, const char *name, int l, int t, int w, int h);
     // The whole text as one decimal number; otherwise a message, the box takes the focus, false.
     bool readDecimal(QLineEdit *box, double &value);
+    // The reading's value; for a text that gave none, the message naming the control's input
+    // and its fault, the control takes the focus, false.
+    bool accept(QWidget *control, const Reading &reading, double &value);
     void refuse(QWidget *control, const QString &text);
     void message(const QString &text);
 

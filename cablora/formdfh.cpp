@@ -1,7 +1,6 @@
 #include "cablora/formdfh.h"
 
 #include "platform/forms/combobox.h"
-#include "platform/numbers/leading.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -28,6 +27,7 @@ Formdfh::Formdfh(Session &session)
     label(Frame3, QStringLiteral("考虑启动电流："), 240, row + 45, 1440, 255);
     CmbQD = comboBox(Frame3, "CmbQD", kRequirementControlLeft, row, 1335, 300);
     CmbQD->setEditText(QStringLiteral("1.0"));
+    CmbQD->setProperty("inputName", QStringLiteral("考虑启动电流"));
     label(Frame3, QStringLiteral("倍"), kRequirementControlLeft + 1395, row + 45, 375, 255);
 
     finishSetup({Txtgl, Txtglys, Txtjl}, {CmbQD});
@@ -39,14 +39,17 @@ void Formdfh::fillOwnLists() {
                                 QStringLiteral("5.0")});
 }
 
-bool Formdfh::readLoadInputs() { return readDecimal(Txtgl, P_) && readDecimal(Txtjl, L_); }
+bool Formdfh::readLoadInputs() {
+    return readDecimal(Txtgl, P_) && readDecimal(Txtjl, L_) &&
+           accept(CmbQD, readLeadingNumber(CmbQD->currentText()), k_);
+}
 
 void Formdfh::checkLoadInputs() {
     if (P_ == 0) message(QStringLiteral("请输入原始数据"));
 }
 
 DesignWindow::Load Formdfh::formLoad() {
-    return {L_ * P_, platform::numbers::leadingDouble(CmbQD->currentText())};
+    return {L_ * P_, k_};
 }
 
 }  // namespace cablora

@@ -23,6 +23,7 @@ private:
     platform::forms::ComboBox *CmbQD;
     double P_ = 0;
     double L_ = 0;
+    double k_ = 0;
 };
 
 }  // namespace cablora

@@ -1,5 +1,7 @@
 #include "cablora/section.h"
 
+#include <cmath>
+
 namespace cablora {
 
 double VoltageDropCoefficient(Phase phase, Conductor conductor) {
@@ -15,6 +17,11 @@ std::optional<std::int16_t> CableCount(const QString &text) {
 }
 
 double SectionFor(double M, double k, double C, double dU, std::int16_t nc) { return M * k / (C * dU * nc); }
+
+bool SectionOverflowsByTheDrop(double M, double k, double C, double dU, std::int16_t nc) {
+    const double load = M * k, divisor = C * dU * nc;
+    return std::isfinite(load) && std::isinf(SectionFor(M, k, C, dU, nc)) && std::abs(load) * std::abs(divisor) < 1;
+}
 
 ChosenSection ChooseStandardSection(double S) {
     for (double section : StandardSectionSeries)

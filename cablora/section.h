@@ -33,6 +33,11 @@ struct KeptSection {
 // S = M k / (C dU nc), in mm2, for the permitted drop dU in percent.
 double SectionFor(double M, double k, double C, double dU, std::int16_t nc);
 
+// Whether S overflows because of a small permitted drop rather than a large load. S overflows
+// only when the divisor C dU nc lies below 1; the drop is the cause when the divisor lies
+// further below 1 than M k lies above it, that is when |M k| x |C dU nc| < 1.
+bool SectionOverflowsByTheDrop(double M, double k, double C, double dU, std::int16_t nc);
+
 struct ChosenSection {
     double section = 0;        // a value of the series, or 1 when none is large enough
     bool beyondSeries = false; // S is 240 or more

@@ -5,8 +5,8 @@
 #include "cablora/formduofh.h"
 #include "cablora/formld.h"
 #include "cablora/formmain.h"
-#include "cablora/frmabout.h"
 #include "cablora/icon.h"
+#include "platform/about/frmabout.h"
 #include "platform/fonts.h"
 
 #include <QCoreApplication>
@@ -20,8 +20,8 @@ void toFront(QWidget *w) {
     w->activateWindow();
 }
 
-AboutInfo aboutInfo() {
-    AboutInfo info;
+platform::about::AboutInfo aboutInfo() {
+    platform::about::AboutInfo info;
     info.title = kAppTitle;
     info.clientTwips = QSize(5730, 3555);
     info.picture = programPicture(36);
@@ -50,7 +50,7 @@ FormMain *Session::start() const { return start_; }
 
 DesignWindow *Session::design(Design d) const { return designs_[static_cast<int>(d)]; }
 
-frmAbout *Session::about() const { return about_; }
+platform::about::frmAbout *Session::about() const { return about_; }
 
 FormMain *Session::showStart() {
     if (!start_) start_ = new FormMain(*this);
@@ -71,8 +71,8 @@ DesignWindow *Session::openDesign(Design design) {
     return w;
 }
 
-frmAbout *Session::openAbout() {
-    if (!about_) about_ = new frmAbout(aboutInfo());
+platform::about::frmAbout *Session::openAbout() {
+    if (!about_) about_ = new platform::about::frmAbout(aboutInfo());
     toFront(about_);
     return about_;
 }

@@ -5,11 +5,14 @@
 
 #include <QPointer>
 
+namespace platform::about {
+class frmAbout;
+}
+
 namespace cablora {
 
 class FormMain;
 class DesignWindow;
-class frmAbout;
 
 enum class Design { SingleLoad, StreetLighting, MultiLoad };
 
@@ -28,7 +31,7 @@ public:
     // The design window, opened when it is not open, else brought to the front as it is.
     DesignWindow *openDesign(Design design);
     // The About window, opened when it is not open, else brought to the front.
-    frmAbout *openAbout();
+    platform::about::frmAbout *openAbout();
     // Closes every window of the program without a question, and ends it.
     void endProgram();
 
@@ -36,7 +39,7 @@ public:
 
     FormMain *start() const;
     DesignWindow *design(Design d) const;
-    frmAbout *about() const;
+    platform::about::frmAbout *about() const;
 
 private:
     void closeAll();
@@ -44,7 +47,7 @@ private:
     KeptSection kept_[3];
     QPointer<FormMain> start_;
     QPointer<DesignWindow> designs_[3];
-    QPointer<frmAbout> about_;
+    QPointer<platform::about::frmAbout> about_;
 };
 
 }  // namespace cablora

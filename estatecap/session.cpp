@@ -1,8 +1,8 @@
 #include "estatecap/session.h"
 
-#include "cablora/frmabout.h"
 #include "estatecap/estcalc.h"
 #include "estatecap/icon.h"
+#include "platform/about/frmabout.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
@@ -28,8 +28,8 @@ QFont lishu(double points, bool bold) {
     return f;
 }
 
-cablora::AboutInfo aboutInfo() {
-    cablora::AboutInfo info;
+platform::about::AboutInfo aboutInfo() {
+    platform::about::AboutInfo info;
     info.title = QStringLiteral("Estatecap");
     info.clientTwips = QSize(6570, 3135);
     info.pictureTwips = QRect(240, 240, 1560, 2055);
@@ -52,7 +52,7 @@ Session::~Session() {
 
 Estcalc *Session::main() const { return main_; }
 
-cablora::frmAbout *Session::about() const { return about_; }
+platform::about::frmAbout *Session::about() const { return about_; }
 
 Estcalc *Session::showMain() {
     if (!main_) {
@@ -64,11 +64,11 @@ Estcalc *Session::showMain() {
     return main_;
 }
 
-cablora::frmAbout *Session::openAbout() {
+platform::about::frmAbout *Session::openAbout() {
     if (!about_) {
-        about_ = new cablora::frmAbout(aboutInfo());
+        about_ = new platform::about::frmAbout(aboutInfo());
         // Before the window hides, so that the program never runs out of windows on the way.
-        QObject::connect(about_, &cablora::frmAbout::closing, about_, [this] { showMain(); });
+        QObject::connect(about_, &platform::about::frmAbout::closing, about_, [this] { showMain(); });
         centre(about_);
     }
     toFront(about_);

@@ -4,7 +4,7 @@
 // when it had been closed.
 #include <QPointer>
 
-namespace cablora {
+namespace platform::about {
 class frmAbout;
 }
 
@@ -22,14 +22,14 @@ public:
     // The capacity window, opened centred on the screen when it is not open.
     Estcalc *showMain();
     // The About window, opened when it is not open, else brought to the front.
-    cablora::frmAbout *openAbout();
+    platform::about::frmAbout *openAbout();
 
     Estcalc *main() const;
-    cablora::frmAbout *about() const;
+    platform::about::frmAbout *about() const;
 
 private:
     QPointer<Estcalc> main_;
-    QPointer<cablora::frmAbout> about_;
+    QPointer<platform::about::frmAbout> about_;
 };
 
 }  // namespace estatecap

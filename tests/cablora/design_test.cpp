@@ -16,6 +16,9 @@ using cablora::Design;
 using platform::forms::ComboBox;
 using platform::testing::MessageRecorder;
 
+// Texts typed into boxes, by name.
+using Texts = QList<std::pair<QString, QString>>;
+
 Q_DECLARE_METATYPE(cablora::Design)
 
 namespace {
@@ -48,6 +51,13 @@ class DesignWindowTest : public QObject {
         for (const auto &[name, t] : texts) box(name)->setText(QString::fromUtf8(t));
     }
     void click(const char *name) { QTest::mouseClick(window->findChild<QAbstractButton *>(QLatin1String(name)), Qt::LeftButton); }
+    // Types a text into a box or an editable combo box.
+    void enter(const QString &name, const QString &t) {
+        QWidget *w = window->findChild<QWidget *>(name);
+        if (auto *c = qobject_cast<ComboBox *>(w)) c->setEditText(t);
+        else if (auto *b = qobject_cast<QLineEdit *>(w)) b->setText(t);
+        else qFatal("no box %s", qPrintable(name));
+    }
     void calculate() { click("Cmdjs"); }
     void select() { click("Cmdjs2"); }
     // TxtS, TxtS2 and the actual drop.
@@ -254,6 +264,23 @@ private slots:
         QTest::newRow("load 3") << Design::MultiLoad << "Txtp3" << "5.5.5" << "设备3功率必须是数字，请重新输入";
         QTest::newRow("power factor 5") << Design::MultiLoad << "Txtcos5" << "" << "请输入设备5功率因数";
         QTest::newRow("trunk distance") << Design::MultiLoad << "TxtL" << "八十" << "配电距离必须是数字，请重新输入";
+        // Numbers beyond the double range, and a drop too small to divide by.
+        const QString below = QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1");
+        QTest::newRow("power above range") << Design::SingleLoad << "Txtgl" << "1e309" << "功率数值过大，请重新输入";
+        QTest::newRow("negative above range") << Design::SingleLoad << "Txtgl" << "-1e309" << "功率数值过大，请重新输入";
+        QTest::newRow("400 digits") << Design::SingleLoad << "Txtjl" << QString(400, u'9') << "配电距离数值过大，请重新输入";
+        QTest::newRow("distance below range") << Design::SingleLoad << "Txtjl" << " 1e-400 " << "配电距离数值过小，请重新输入";
+        QTest::newRow("400 digits below 1") << Design::SingleLoad << "Txtgl" << below << "功率数值过小，请重新输入";
+        QTest::newRow("above range then text") << Design::SingleLoad << "Txtgl" << "1e309kW" << "功率必须是数字，请重新输入";
+        QTest::newRow("lamp count above range") << Design::StreetLighting << "Txtldsl" << "1e309" << "灯具数量数值过大，请重新输入";
+        QTest::newRow("power factor below range") << Design::MultiLoad << "Txtcos2" << "1e-400" << "设备2功率因数数值过小，请重新输入";
+        QTest::newRow("factor above range") << Design::SingleLoad << "CmbQD" << "1e309倍" << "考虑启动电流数值过大，请重新输入";
+        QTest::newRow("factor below range") << Design::SingleLoad << "CmbQD" << "1e-400" << "考虑启动电流数值过小，请重新输入";
+        QTest::newRow("drop above range") << Design::SingleLoad << "Txtysyq" << "1e309%" << "压损要求数值过大，请重新输入";
+        QTest::newRow("drop below range") << Design::StreetLighting << "Txtysyq" << "1e-400" << "压损要求数值过小，请重新输入";
+        QTest::newRow("tiny drop") << Design::SingleLoad << "Txtysyq" << "1e-320" << "压损要求数值过小，请重新输入";
+        QTest::newRow("drop below the normal range") << Design::MultiLoad << "Txtysyq" << "1e-309" << "压损要求数值过小，请重新输入";
+        QTest::newRow("drop 0 with exponent") << Design::SingleLoad << "Txtysyq" << "0e-400" << "压损要求不能为0，请重新输入";
     }
     void refusedInputsChangeNothing() {
         QFETCH(Design, design);
@@ -267,20 +294,85 @@ private slots:
             if (auto *b = window->findChild<QLineEdit *>(QLatin1String(name))) b->setText(QStringLiteral("10"));
         QStringList before = both();
         MessageRecorder boxes;
-        if (message.contains(QStringLiteral("过大"))) {
+        const bool overflow = message.startsWith(QStringLiteral("输入的数值过大"));
+        if (overflow) {
             for (const auto &[name, t] : inputs)
                 if (auto *b = window->findChild<QLineEdit *>(QLatin1String(name))) b->setText(QLatin1String(t));
         } else {
-            box(boxName.toLatin1().constData())->setText(input);
+            enter(boxName, input);
         }
         calculate();
         QCOMPARE(boxes.texts(), QStringList{message});
         QCOMPARE(boxes.boxes[0].caption, QStringLiteral("main"));
-        if (!message.contains(QStringLiteral("过大"))) QCOMPARE(QApplication::focusWidget(), box(boxName.toLatin1().constData()));
+        if (!overflow) QCOMPARE(QApplication::focusWidget(), window->findChild<QWidget *>(boxName));
         QCOMPARE(results(), before);
         boxes.clear();
         select();  // the kept values are those of the last calculation that went through
         QCOMPARE(results(), before);
+    }
+
+    void overflowsAreRefused_data() {
+        QTest::addColumn<Design>("design");
+        QTest::addColumn<Texts>("inputs");
+        QTest::addColumn<QString>("message");
+        const QString tooLarge = QStringLiteral("输入的数值过大，无法计算，请重新输入");
+        QTest::newRow("load moment") << Design::SingleLoad << Texts{{"Txtgl", "1e300"}, {"Txtjl", "1e300"}} << tooLarge;
+        QTest::newRow("moment times factor") << Design::SingleLoad << Texts{{"Txtgl", "1e308"}, {"Txtjl", "1"}, {"CmbQD", "5.0"}}
+                                             << tooLarge;
+        // S overflows through a small drop; the load moment lies further from 1 than the drop.
+        QTest::newRow("large load, small drop") << Design::SingleLoad
+                                                << Texts{{"Txtgl", "1e307"}, {"Txtjl", "17"}, {"Txtysyq", "0.01"}} << tooLarge;
+        QTest::newRow("small drop, the section overflows") << Design::SingleLoad
+                                                           << Texts{{"Txtgl", "1e6"}, {"Txtjl", "1e5"}, {"Txtysyq", "1e-300"}}
+                                                           << "压损要求数值过小，请重新输入";
+        // A drop below the normal range holds too few digits to divide by, whatever S.
+        QTest::newRow("small load, tiny drop") << Design::SingleLoad
+                                               << Texts{{"Txtgl", "1e-10"}, {"Txtjl", "1"}, {"Txtysyq", "1e-320"}}
+                                               << "压损要求数值过小，请重新输入";
+        QTest::newRow("lamp power") << Design::StreetLighting
+                                    << Texts{{"Txtgl", "1e308"}, {"Txtldsl", "9"}, {"Txtjl", "1"}, {"Txtjj", "0"}} << tooLarge;
+        QTest::newRow("lamp run") << Design::StreetLighting
+                                  << Texts{{"Txtgl", "1"}, {"Txtldsl", "3"}, {"Txtjl", "0"}, {"Txtjj", "1e308"}} << tooLarge;
+        QTest::newRow("sum of loads") << Design::MultiLoad
+                                      << Texts{{"Txtp1", "1e308"}, {"Txtp2", "1e308"}, {"Txtp3", "-1e308"}, {"TxtL", "1"}}
+                                      << tooLarge;
+    }
+    // No infinity and no NaN reaches a box: the press is refused and the results stay.
+    void overflowsAreRefused() {
+        QFETCH(Design, design);
+        QFETCH(Texts, inputs);
+        QFETCH(QString, message);
+        open(design);
+        MessageRecorder boxes;
+        for (const auto &[name, t] : inputs) enter(name, t);
+        calculate();
+        QCOMPARE(boxes.texts(), QStringList{message});
+        QCOMPARE(text("TxtS"), QString());
+        if (message.startsWith(QStringLiteral("压损要求"))) QCOMPARE(QApplication::focusWidget(), box("Txtysyq"));
+    }
+
+    void selectionOverflowIsRefused_data() {
+        QTest::addColumn<Design>("design");
+        QTest::addColumn<Texts>("inputs");
+        QTest::newRow("street lighting, factor checked") << Design::StreetLighting
+            << Texts{{"Txtgl", "0.5e308"}, {"Txtldsl", "1"}, {"Txtjl", "1"}, {"Txtjj", "0"}};
+        QTest::newRow("multi-load, direct start") << Design::MultiLoad << Texts{{"Txtp1", "1e308"}, {"TxtL", "1"}};
+    }
+    // The factor read again at the selection can carry the drop beyond the double range.
+    void selectionOverflowIsRefused() {
+        QFETCH(Design, design);
+        QFETCH(Texts, inputs);
+        open(design);
+        for (const auto &[name, t] : inputs) enter(name, t);
+        MessageRecorder boxes;
+        calculate();
+        QVERIFY(boxes.boxes.empty());
+        QCOMPARE(text("TxtS").size(), 309);  // 2.6E305 written out with its two decimals
+        if (design == Design::MultiLoad) combo("CmbQD")->setCurrentIndex(1);
+        else click("Chkqd");
+        select();
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("输入的数值过大，无法计算，请重新输入")});
+        QCOMPARE(results().mid(1), (QStringList{"", ""}));
     }
 
     void selectionBeforeAnyCalculation() {

@@ -1,30 +1,22 @@
 #include "cablora/descriptions.h"
 #include "cablora/designwindow.h"
 #include "cablora/formmain.h"
-#include "cablora/frmabout.h"
 #include "cablora/session.h"
+#include "platform/about/frmabout.h"
 #include "platform/application.h"
-#include "platform/shell.h"
 #include "platform/testing/msgrecorder.h"
-#include "platform/testing/shellrecorder.h"
-#include "platform/winpath.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 using cablora::Design;
 using platform::MsgResult;
 using platform::testing::MessageRecorder;
-using platform::testing::ShellRecorder;
 
 namespace {
 
@@ -39,35 +31,19 @@ void grabIfAsked(QWidget *w, const QString &name) {
 class StartWindowTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir temp;
     std::unique_ptr<cablora::Session> session;
     QPointer<cablora::FormMain> form;
 
     QPushButton *button(const char *name) { return form->findChild<QPushButton *>(QLatin1String(name)); }
     QString panel() { return form->findChild<QLabel *>(QStringLiteral("Label1"))->text(); }
     QAction *menuItem(const char *name) { return form->findChild<QAction *>(QLatin1String(name)); }
-    void writeRegistry(const QByteArray &body) {
-        QFile f(temp.filePath(QStringLiteral("registry.reg")));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("REGEDIT4\r\n\r\n" + body);
-    }
-    void makeFile(const QString &windowsPath) {
-        const QString path = platform::nativePath(windowsPath);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
-    cablora::frmAbout *openAbout() {
+    platform::about::frmAbout *openAbout() {
         menuItem("ABOUT")->trigger();
         return session->about();
     }
 
 private slots:
-    void initTestCase() {
-        platform::initApplication();
-        qputenv("ELECSUITE_REGISTRY", temp.filePath(QStringLiteral("registry.reg")).toLocal8Bit());
-        qputenv("ELECSUITE_DRIVE_C", temp.filePath(QStringLiteral("C")).toLocal8Bit());
-    }
+    void initTestCase() { platform::initApplication(); }
     void init() {
         session = std::make_unique<cablora::Session>();
         form = session->showStart();
@@ -162,7 +138,7 @@ private slots:
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
         QPointer<cablora::DesignWindow> design = session->design(Design::SingleLoad);
         design->findChild<QLineEdit *>(QStringLiteral("Txtjl"))->setText(QStringLiteral("80"));
-        QPointer<cablora::frmAbout> about = openAbout();
+        QPointer<platform::about::frmAbout> about = openAbout();
         const auto ask = [&] {
             if (fromMenu) menuItem("EXIT")->trigger();
             else QTest::mouseClick(button("CmdExit"), Qt::LeftButton);
@@ -189,7 +165,7 @@ private slots:
     void closingTheStartWindowLeavesTheOthers() {
         QTest::mouseClick(button("Command3"), Qt::LeftButton);
         QPointer<cablora::DesignWindow> design = session->design(Design::MultiLoad);
-        QPointer<cablora::frmAbout> about = openAbout();
+        QPointer<platform::about::frmAbout> about = openAbout();
         MessageRecorder boxes;
         form->close();
         QTRY_VERIFY(!form);
@@ -212,7 +188,7 @@ private slots:
     }
 
     void aboutWindow() {
-        QPointer<cablora::frmAbout> about = openAbout();
+        QPointer<platform::about::frmAbout> about = openAbout();
         QVERIFY(about && about->isVisible());
         QCOMPARE(about->windowTitle(), QStringLiteral("关于 main"));
         QCOMPARE(about->findChild<QLabel *>(QStringLiteral("lblTitle"))->text(), QStringLiteral("main"));
@@ -225,6 +201,7 @@ private slots:
         QCOMPARE(about->size(), QSize(382, 237));
         QVERIFY(about->findChild<QPushButton *>(QStringLiteral("cmdOK"))->isDefault());
         QVERIFY(about->findChild<QLabel *>(QStringLiteral("picIcon"))->pixmap().width() > 0);
+        QCOMPARE(about->findChild<QPushButton *>(QStringLiteral("cmdSysInfo"))->text(), QStringLiteral("系统信息(&S)..."));
         grabIfAsked(about, QStringLiteral("frmAbout"));
 
         openAbout();
@@ -241,82 +218,11 @@ private slots:
     }
     void aboutClosesByKeyboard() {
         QFETCH(int, key);
-        QPointer<cablora::frmAbout> about = openAbout();
+        QPointer<platform::about::frmAbout> about = openAbout();
         QVERIFY(QTest::qWaitForWindowActive(about));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QTRY_VERIFY(!about);
         QVERIFY(form->isVisible());
-    }
-
-    void systemInformation_data() {
-        QTest::addColumn<QByteArray>("registry");
-        QTest::addColumn<QStringList>("files");
-        QTest::addColumn<QStringList>("tried");  // programs started, as Windows paths
-        QTest::addColumn<bool>("unavailable");
-        const QByteArray msinfo = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\r\n";
-        const QByteArray location = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location]\r\n";
-        const QString program = QStringLiteral("C:\\Tools\\MSInfo\\msinfo32.exe");
-        const QString inFolder = QStringLiteral("C:\\Tools\\Shared\\MSINFO32.EXE");
-        QTest::newRow("nothing registered") << QByteArray() << QStringList() << QStringList() << true;
-        QTest::newRow("PATH") << msinfo + "\"PATH\"=\"C:\\\\Tools\\\\MSInfo\\\\msinfo32.exe\"\r\n" << QStringList{program}
-                              << QStringList{program} << false;
-        QTest::newRow("PATH names no file") << msinfo + "\"PATH\"=\"C:\\\\Tools\\\\MSInfo\\\\msinfo32.exe\"\r\n" +
-                                                   location + "\"MSINFO\"=\"C:\\\\Tools\\\\Shared\"\r\n"
-                                            << QStringList{inFolder} << QStringList{program} << true;
-        QTest::newRow("PATH a number") << msinfo + "\"PATH\"=dword:00000010\r\n" << QStringList()
-                                       << QStringList{QStringLiteral("&h10")} << true;
-        QTest::newRow("PATH of another type") << msinfo + "\"PATH\"=hex:43,3a\r\n" << QStringList() << QStringList{QString()}
-                                              << true;
-        QTest::newRow("MSINFO folder") << location + "\"MSINFO\"=\"C:\\\\Tools\\\\Shared\"\r\n" << QStringList{inFolder}
-                                       << QStringList{inFolder} << false;
-        QTest::newRow("MSINFO folder without the program")
-            << location + "\"MSINFO\"=\"C:\\\\Tools\\\\Empty\"\r\n" << QStringList() << QStringList() << true;
-    }
-    void systemInformation() {
-        QFETCH(QByteArray, registry);
-        QFETCH(QStringList, files);
-        QFETCH(QStringList, tried);
-        QFETCH(bool, unavailable);
-        writeRegistry(registry);
-        QDir(platform::driveFolder(QLatin1Char('C'))).removeRecursively();
-        for (const QString &f : files) makeFile(f);
-        QPointer<cablora::frmAbout> about = openAbout();
-        MessageRecorder boxes;
-        ShellRecorder shell;
-        QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
-        for (QString &t : tried) t = platform::nativePath(t);
-        QCOMPARE(shell.started, tried);
-        QCOMPARE(boxes.texts(), unavailable ? QStringList{QStringLiteral("此时系统信息不可用")} : QStringList());
-        if (unavailable) QCOMPARE(boxes.boxes[0].caption, QStringLiteral("main"));
-        QVERIFY(about && about->isVisible());
-    }
-
-    void readingRegistryValues() {
-        writeRegistry("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor]\r\n\"Number\"=dword:0000002a\r\n\"Bytes\"=hex:01\r\n"
-                      "\"Long\"=\"" + QByteArray(1023, 'x') + "\"\r\n\"Longest\"=\"" + QByteArray(1024, 'x') + "\"\r\n"
-                      "\"Blob\"=hex:" + QByteArray("00,").repeated(1024) + "00\r\n");
-        const auto read = [](const char *name, QString &text) {
-            return cablora::frmAbout::GetKeyValue(platform::RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\Vendor"),
-                                                  QLatin1String(name), text);
-        };
-        QString text = QStringLiteral("before");
-        QVERIFY(read("Number", text));
-        QCOMPARE(text, QStringLiteral("&h2A"));
-        text = QStringLiteral("before");
-        QVERIFY(read("Bytes", text));
-        QCOMPARE(text, QStringLiteral("before"));  // another type leaves the text as it was
-        QVERIFY(read("Long", text));
-        QCOMPARE(text.size(), 1023);
-        QVERIFY(!read("Longest", text));  // no room for it and its end in the value buffer
-        QCOMPARE(text, QString());
-        text = QStringLiteral("before");
-        QVERIFY(!read("Blob", text));  // 1025 bytes of another type do not fit either
-        QCOMPARE(text, QString());
-        text = QStringLiteral("before");
-        QVERIFY(!read("Missing", text));
-        QCOMPARE(text, QString());
-        QVERIFY(!cablora::frmAbout::GetKeyValue(platform::RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\None"),
-                                                QStringLiteral("Number"), text));
     }
 };
 

@@ -1,7 +1,7 @@
-#include "cablora/frmabout.h"
 #include "estatecap/estcalc.h"
 #include "estatecap/fhb.h"
 #include "estatecap/session.h"
+#include "platform/about/frmabout.h"
 #include "platform/application.h"
 #include "platform/forms/combobox.h"
 #include "platform/testing/msgrecorder.h"
@@ -294,7 +294,7 @@ private slots:
 
     void aboutWindow() {
         press(5);
-        QPointer<cablora::frmAbout> about = session->about();
+        QPointer<platform::about::frmAbout> about = session->about();
         QVERIFY(about && about->isVisible());
         QVERIFY(form->isVisible());
         QCOMPARE(about->windowTitle(), QStringLiteral("关于 Estatecap"));
@@ -321,7 +321,7 @@ private slots:
     void aboutReopensAClosedWindow() {
         fill({{1, "3500"}});
         press(5);
-        QPointer<cablora::frmAbout> about = session->about();
+        QPointer<platform::about::frmAbout> about = session->about();
         form->close();
         QTRY_VERIFY(!form);
         QVERIFY(about && about->isVisible());  // stays open, and keeps the program running

@@ -1,8 +1,9 @@
 #pragma once
-// The About window: the program's picture, title and version, and, where the program offers
-// it, a button that starts the operating system's system-information program found through
-// the registry. Programs differ in the window's size, placement of its controls, fonts and
-// buttons; AboutInfo carries those differences.
+// The About window that cablora and Estatecap share: the program's picture, title and
+// version, and, where the program offers it, a button that starts the operating system's
+// system-information program found through the registry. The programs differ in the window's
+// size, the placement of its controls, its fonts, its description and its buttons; AboutInfo
+// carries those differences, and each program places and follows the window itself.
 #include "platform/registry.h"
 
 #include <QFont>
@@ -14,7 +15,7 @@
 class QLabel;
 class QPushButton;
 
-namespace cablora {
+namespace platform::about {
 
 struct AboutInfo {
     QString title;  // the application title
@@ -66,4 +67,4 @@ private:
     QPushButton *cmdSysInfo = nullptr;
 };
 
-}  // namespace cablora
+}  // namespace platform::about

@@ -1,4 +1,4 @@
-#include "cablora/frmabout.h"
+#include "platform/about/frmabout.h"
 
 #include "platform/gbk.h"
 #include "platform/msgbox.h"
@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace cablora {
+namespace platform::about {
 namespace {
 
 // The registry hands values over in a buffer of this many bytes, the terminating NUL included.
@@ -122,6 +122,9 @@ void frmAbout::StartSysInfo() {
         if (QFileInfo(platform::nativePath(path)).isFile() && start(path)) return;
     }
     platform::messageBox(this, QStringLiteral("此时系统信息不可用"), info_.title);
+    // The window manager does not hand the activation back to a window kept out of the task
+    // bar when its box closes; the About window stays the one in use (Enter and Esc close it).
+    activateWindow();
 }
 
 bool frmAbout::GetKeyValue(platform::RegistryRoot root, const QString &keyName, const QString &subKeyRef,
@@ -169,4 +172,4 @@ void frmAbout::closeEvent(QCloseEvent *event) {
     QWidget::closeEvent(event);
 }
 
-}  // namespace cablora
+}  // namespace platform::about
