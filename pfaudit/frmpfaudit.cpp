@@ -13,8 +13,8 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <vector>
