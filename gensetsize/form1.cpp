@@ -111,7 +111,13 @@ void Form1::SizeGenerator() {
         return;
     }
 
-    sizing = sizeGenerator(input);
+    const Sizing computed = sizeGenerator(input);
+    if (const QString refusal = refusalOf(computed); !refusal.isNull()) {
+        message(refusal);
+        report.close();
+        return;
+    }
+    sizing = computed;
     if (sizing.aboveSeries) {
         Label2[0]->clear();
         message(aboveSeriesMessage(input.Pe, sizing));

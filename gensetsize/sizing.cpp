@@ -101,6 +101,14 @@ Sizing sizeGenerator(const Inputs &in) {
     return s;
 }
 
+QString refusalOf(const Sizing &s) {
+    const double values[] = {s.S,   s.XL,  s.Sfh, s.Sqm, s.Sq,  s.Sqg,
+                             s.Pqg, s.Uwm, s.Uwg, s.Srg, s.Prg, s.Pcalc};
+    for (double v : values)
+        if (!std::isfinite(v)) return QStringLiteral("输入最大启动电动机功率过小，无法计算，请重新输入！");
+    return {};
+}
+
 QString resultText(double Pe, const Sizing &s, bool fullVoltageStart) {
     return QStringLiteral("    柴油发电机功率，按持续功率选择应≮") + rounded(1.2 * Pe) +
            (fullVoltageStart ? QStringLiteral(" kW， 按启动情况机端残压选择(配电线缆截面")

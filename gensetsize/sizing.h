@@ -54,6 +54,10 @@ struct Sizing {
 
 // The whole calculation for inputs that passed the checks.
 Sizing sizeGenerator(const Inputs &in);
+// The message that refuses a calculation whose values are not all finite, or a null string.
+// Only a motor power so small that 1 / (kp × Sqm) overflows gets there: Sq becomes 0, Uwg
+// infinite and Srg undefined.
+QString refusalOf(const Sizing &s);
 
 // The result label: two sentences separated by a lone carriage return.
 QString resultText(double Pe, const Sizing &s, bool fullVoltageStart);

@@ -189,6 +189,15 @@ bool Form1::checkDivisor(double value, const QString &message) {
     return false;
 }
 
+// A result beyond a double is refused: for its dividend when sensor × distance is already
+// beyond it, else for its divisor, which is then too small.
+bool Form1::checkQuotient(double quotient, double sensor, double distance, const QString &divisorName) {
+    if (std::isfinite(quotient)) return true;
+    error(std::isfinite(sensor * distance) ? divisorName + QStringLiteral("过小，无法测算！")
+                                           : QStringLiteral("输入的数值过大，无法测算！"));
+    return false;
+}
+
 void Form1::CalculateLens() {
     if (tabxh == QLatin1String("xh1")) {
         if (Text3->text().isEmpty()) return error(QStringLiteral("物宽不能为空！"));
@@ -199,7 +208,9 @@ void Form1::CalculateLens() {
         if (!checkDivisor(width, QStringLiteral("物宽不能为零！")) || !checkDivisor(height, QStringLiteral("物高不能为零！")))
             return;
         const double k = focalLength(ccdk, distance, width), g = focalLength(ccdg, distance, height);
-        if (!std::isfinite(k) || !std::isfinite(g)) return error(QStringLiteral("输入的数值过大，无法测算！"));
+        if (!checkQuotient(k, ccdk, distance, QStringLiteral("物宽")) ||
+            !checkQuotient(g, ccdg, distance, QStringLiteral("物高")))
+            return;
         wk = width, wg = height, wj = distance, kf = k, gf = g;
         Text6->setText(platform::numbers::generalFormat(kf));
         Text7->setText(platform::numbers::generalFormat(gf));
@@ -210,7 +221,9 @@ void Form1::CalculateLens() {
         if (!readInputs({{Text8, &focal}, {Text9, &distance}})) return;
         if (!checkDivisor(focal, QStringLiteral("焦距不能为零！"))) return;
         const double w = fieldSize(ccdk, distance, focal), h = fieldSize(ccdg, distance, focal);
-        if (!std::isfinite(w) || !std::isfinite(h)) return error(QStringLiteral("输入的数值过大，无法测算！"));
+        if (!checkQuotient(w, ccdk, distance, QStringLiteral("焦距")) ||
+            !checkQuotient(h, ccdg, distance, QStringLiteral("焦距")))
+            return;
         jj = focal, wj = distance, wk = w, wg = h;
         Text10->setText(platform::numbers::generalFormat(wk));
         Text11->setText(platform::numbers::generalFormat(wg));

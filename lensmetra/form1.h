@@ -37,6 +37,7 @@ private:
     QLineEdit *textBox(QWidget *parent, const char *name, const QString &caption, int top, bool locked);
     bool readInputs(std::initializer_list<std::pair<QLineEdit *, double *>> boxes);
     bool checkDivisor(double value, const QString &message);
+    bool checkQuotient(double quotient, double sensor, double distance, const QString &divisorName);
     void error(const QString &text);
 
     double ccdk = 0;

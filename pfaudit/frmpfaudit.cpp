@@ -12,7 +12,9 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <vector>
@@ -152,12 +154,28 @@ frmPfaudit::frmPfaudit(QWidget *parent) : QWidget(parent) {
             检查数字(box);
             检查中 = false;
         });
+    for (QWidget *control : std::initializer_list<QWidget *>{opt工业用电, opt基建用电, opt商业用电, opt低压计量, opt高压计量,
+                                                           cmd计算分析, cmd清屏, cmd退出})
+        control->installEventFilter(this);
+    for (QWidget *control : opt容量) control->installEventFilter(this);
     connect(cmd计算分析, &QPushButton::clicked, this, [this] { cmd计算分析_Click(); });
     connect(cmd清屏, &QPushButton::clicked, this, [this] { cmd清屏_Click(); });
     connect(cmd退出, &QPushButton::clicked, this, [this] { cmd退出_Click(); });
 
     Form_Load();
     opt工业用电->setFocus();  // the lowest tab index: the window's first focus
+}
+
+// The press of a button or an option reaches it after the focus it brings. A box's check
+// may take that focus back, and a check or a choice may show a message box first, which
+// takes the release. Such a press (or the second press of a double click) does nothing:
+// counted, it would leave the control drawn pressed, its release gone.
+bool frmPfaudit::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        const bool released = !(QGuiApplication::mouseButtons() & static_cast<QMouseEvent *>(event)->button());
+        if (released || focusWidget() != watched) return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QLabel *frmPfaudit::label(QWidget *parent, const QString &text, int l, int t, int w, int h, QColor colour,

@@ -56,6 +56,9 @@ public:
               const float &运行天数);
     void 显示结果(float 计量功率因数, float 计损功率因数, const QString &简单分析, const QString &处理等级);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QLabel *label(QWidget *parent, const QString &text, int l, int t, int w, int h, QColor colour,
                   Qt::Alignment align = Qt::AlignCenter);

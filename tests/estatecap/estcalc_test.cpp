@@ -200,6 +200,10 @@ private slots:
         QTest::newRow("power factor 0") << 4 << Inputs{{33, "0"}} << "功率因素不能为0，请重新输入" << 33;
         QTest::newRow("power factor empty") << 4 << Inputs{{33, ""}} << "请输入功率因素" << 33;
         QTest::newRow("capacity beyond range") << 4 << Inputs{{33, "1e-320"}} << "变压器容量S超出范围，请检查输入" << 0;
+        QTest::newRow("area overflow") << 2 << Inputs{{13, "1e200"}, {14, "1e200"}} << "实际最大负荷(PM)超出范围，请检查输入" << 0;
+        // An infinite product times η 0 is NaN, refused like the infinity.
+        QTest::newRow("lifts NaN") << 3 << Inputs{{28, "1e300"}, {30, "1e300"}, {27, "0"}}
+                                   << "电梯实际最大总负荷Pd超出范围，请检查输入" << 0;
     }
     void refusedInputsChangeNothing() {
         QFETCH(int, button);

@@ -29,6 +29,7 @@ const QString kMsgPe = u"输入同时运转总装置功率不能超出800kW，�
 const QString kMsgPm = u"输入最大启动电动机功率不能大于150kW，请重新输入！"_qs;
 const QString kMsgPePm = u"输入最大启动电动机功率比同时运转总装置功率还大，请重新输入！"_qs;
 const QString kMsgLength = u"输入启动电动机配线长度不能长于100m，请重新输入！"_qs;
+const QString kMsgPmTiny = u"输入最大启动电动机功率过小，无法计算，请重新输入！"_qs;
 const QString kDefaultResult = u"    柴油发电机功率，按持续功率选择应≮120 kW， 按启动情况机端残压选择(配电线缆截面10mm2)应≮152 kW 。\n"
                                u"     参照柴油发电机组系列，其额定功率选择为150 kW。"_qs;
 
@@ -187,6 +188,9 @@ void Form1Test::refusedPress_data() {
     QTest::newRow("length 0") << u"100"_qs << u"16"_qs << u"0"_qs << kMsgLength;
     QTest::newRow("length 100.1") << u"100"_qs << u"16"_qs << u"100.1"_qs << kMsgLength;
     QTest::newRow("length beyond single") << u"100"_qs << u"16"_qs << u"4e38"_qs << kMsgLength;
+    // 1 / (kp × Sqm) overflows: the press would show and write NaN.
+    QTest::newRow("Pm 1e-320") << u"100"_qs << u"1e-320"_qs << u"50"_qs << kMsgPmTiny;
+    QTest::newRow("Pm smallest double") << u"100"_qs << u"4.9e-324"_qs << u"50"_qs << kMsgPmTiny;
 }
 
 void Form1Test::refusedPress() {

@@ -1,4 +1,5 @@
 // The sizing calculation, the checks and the result texts.
+#include "gensetsize/report.h"
 #include "gensetsize/sizing.h"
 #include "tests/gensetsize/print.h"
 #include "platform/numbers/general.h"
@@ -19,6 +20,7 @@ const QString kMsgPe = u"输入同时运转总装置功率不能超出800kW，�
 const QString kMsgPm = u"输入最大启动电动机功率不能大于150kW，请重新输入！"_qs;
 const QString kMsgPePm = u"输入最大启动电动机功率比同时运转总装置功率还大，请重新输入！"_qs;
 const QString kMsgLength = u"输入启动电动机配线长度不能长于100m，请重新输入！"_qs;
+const QString kMsgPmTiny = u"输入最大启动电动机功率过小，无法计算，请重新输入！"_qs;
 
 // The inputs as a press reads them from the boxes and the method box.
 Inputs inputsOf(const QString &pe, const QString &pm, const QString &metres, const QString &method) {
@@ -157,6 +159,39 @@ TEST(Calculation, WorkedExamples) {
     EXPECT_NEAR(star.Prg, 92.0956, 5e-5);
     EXPECT_EQ(star.Pcalc, 120);  // 1.2 × Pe, the larger
 }
+
+struct ExtremeCase {
+    const char *pe, *pm, *metres;
+    QString method;
+    bool refused;
+};
+
+class Extremes : public ::testing::TestWithParam<ExtremeCase> {};
+
+// Inputs that pass the checks but whose starting calculation cannot be held in doubles are
+// refused; every other press leaves no infinity or NaN in the label or the report.
+TEST_P(Extremes, RefusedOrFinite) {
+    const ExtremeCase &c = GetParam();
+    const Inputs in = inputsOf(QString::fromUtf8(c.pe), QString::fromUtf8(c.pm), QString::fromUtf8(c.metres), c.method);
+    ASSERT_TRUE(refusalOf(in.Pe, in.Pm, in.L).isNull());
+    const Sizing s = sizeGenerator(in);
+    EXPECT_EQ(refusalOf(s), c.refused ? kMsgPmTiny : QString()) << c.pm;
+    if (c.refused) return;
+    const QString shown = resultText(in.Pe, s, isFullVoltageStart(c.method)) + QChar(10) +
+                          reportLines(in, c.method, s).join(QChar(10));
+    EXPECT_FALSE(shown.contains(u"nan"_qs, Qt::CaseInsensitive)) << c.pm;
+    EXPECT_FALSE(shown.contains(u"inf"_qs, Qt::CaseInsensitive)) << c.pm;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Extremes,
+    ::testing::Values(ExtremeCase{"100", "1e-320", "50", kFull, true}, ExtremeCase{"100", "4.9e-324", "50", kFull, true},
+                      ExtremeCase{"100", "4.9e-324", "50", kSoft, true}, ExtremeCase{"100", "1e-310", "50", kStar, true},
+                      // kp × Sqm just above and just below the reciprocal of the largest double
+                      ExtremeCase{"100", "2.2e-309", "50", kSoft, false}, ExtremeCase{"100", "2.1e-309", "50", kSoft, true},
+                      ExtremeCase{"100", "1e-300", "50", kFull, false}, ExtremeCase{"800", "1e-300", "0.001", kAuto, false},
+                      ExtremeCase{"4.9e-324", "4.9e-324", "1e-40", kFull, true},
+                      ExtremeCase{"700", "150", "100", kFull, false}, ExtremeCase{"100", "16", "1e-40", kSoft, false}));
 
 TEST(ResultText, BothWordingsWithALoneCarriageReturn) {
     const Sizing full = sizeGenerator(inputsOf(u"100"_qs, u"16"_qs, u"50"_qs, kFull));

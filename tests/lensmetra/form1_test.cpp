@@ -110,6 +110,14 @@ private slots:
         QTest::newRow("focal empty") << 1 << QStringList{"", ""} << "焦距不能为空！";
         QTest::newRow("field distance empty") << 1 << QStringList{"8", ""} << "物距不能为空！";
         QTest::newRow("zero focal") << 1 << QStringList{"0", "10"} << "焦距不能为零！";
+        // A quotient beyond a double: a divisor too small, or a dividend already too large.
+        const QString tiny = QStringLiteral("0.") + QString(319, QLatin1Char('0')) + QStringLiteral("1");  // 1e-320
+        QTest::newRow("tiny width") << 0 << QStringList{tiny, "3", "10"} << "物宽过小，无法测算！";
+        QTest::newRow("tiny height") << 0 << QStringList{"4", "4.9e-324", "10"} << "物高过小，无法测算！";
+        QTest::newRow("huge distance") << 0 << QStringList{"4", "3", "1e308"} << "输入的数值过大，无法测算！";
+        QTest::newRow("all huge") << 0 << QStringList{"1e308", "1e308", "1e308"} << "输入的数值过大，无法测算！";
+        QTest::newRow("tiny focal") << 1 << QStringList{tiny, "10"} << "焦距过小，无法测算！";
+        QTest::newRow("huge field distance") << 1 << QStringList{"8", "1e308"} << "输入的数值过大，无法测算！";
     }
     void refusals() {
         QFETCH(int, tab);

@@ -46,7 +46,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"emptyVoltageWithLoad", 100, 0.8, 0.8, u"", 80, 60, 100, 0},
         Case{"voltageNotANumber", 100, 0.8, 0.8, u"kV", 80, 60, 100, 0},
         Case{"negativeVoltage", 100, 0.8, 0.8, u"-0.22", 80, 60, 100, 0},
-        Case{"overflow", 1e308, 1, 0.1, u"0.38", 1e308, 0, 0, 0}),
+        Case{"overflow", 1e308, 1, 0.1, u"0.38", 1e308, 0, 0, 0},
+        Case{"productOverflow", 1e200, 1e200, 0.8, u"0.38", 0, 0, 0, 0},
+        // 1 / cos overflows; cos² overflows and the root of 1 - cos² is NaN.
+        Case{"tinyPowerFactor", 100, 0.8, 1e-320, u"0.38", 80, 0, 0, 0},
+        Case{"smallestPowerFactor", 100, 0.8, 4.9e-324, u"0.22", 80, 0, 0, 0},
+        Case{"hugePowerFactor", 100, 0.8, 1e200, u"0.38", 80, 0, 0, 0},
+        // The current alone overflows: a voltage too small, or beyond a double.
+        Case{"tinyVoltage", 100, 0.8, 0.8, u"1e-320", 80, 60, 100, 0},
+        Case{"voltageBeyondDouble", 100, 0.8, 0.8, u"1e400", 80, 60, 100, 0},
+        Case{"currentOverflow", 1e306, 1, 1, u"0.001", 1e306, 0, 1e306, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RoundTwoDecimals, ReadsBackWhatIsWritten) {

@@ -35,7 +35,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ratingZero", u"吊车电动机组", 0.4, 0.25, 0, 0.8, 0},
         // An exact half in the third decimal goes up; 2.675 lies just below its half.
         Case{"exactHalfUp", u"吊车电动机组", 0.25, 0.25, 0.125, 0, 0.13},
-        Case{"belowHalfDown", u"吊车电动机组", 0.25, 0.25, 2.675, 0, 2.67}),
+        Case{"belowHalfDown", u"吊车电动机组", 0.25, 0.25, 2.675, 0, 2.67},
+        // Results beyond a double are 0: the ratio or the product overflows, or is NaN.
+        Case{"smallestTargetRatio", u"电焊机组", 0.6, 4.9e-324, 20, 0.6, 0},
+        Case{"tinyTargetRatioNoRating", u"吊车电动机组", 1, 1e-320, 0, 0.8, 0},
+        Case{"ratingOverflow", u"吊车电动机组", 1, 0.25, 1e308, 0.8, 0},
+        Case{"weldingProductOverflow", u"电焊机组", 1, 1, 1e200, 1e200, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DefaultTargetRatio, IsFullDutyForWeldingSetsOnly) {

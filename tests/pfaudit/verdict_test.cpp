@@ -1,6 +1,10 @@
+#include "pfaudit/display.h"
+#include "pfaudit/losses.h"
 #include "pfaudit/verdict.h"
 
 #include <gtest/gtest.h>
+#include <cfloat>
+#include <cmath>
 
 namespace pfaudit {
 namespace {
@@ -184,6 +188,45 @@ TEST(Verdict, EnergyBeyondASingleIsAFaultBeforeThePowerFactor) {
     QString text, level;
     EXPECT_THROW(verdict(s, Readings{0, 0, 3e38f, 1, 10, 30}, p, q, text, level), ArithmeticFault);
     EXPECT_EQ(p, -1);
+}
+
+// Readings from the smallest subnormal Single to the largest: a press either ends in an
+// arithmetic fault or shows whole percents, a level and a text; never an infinity or NaN.
+TEST(Verdict, ExtremeReadingsFaultOrGiveWholePercents) {
+    const float values[] = {0, 1e-45f, 1e-30f, 0.5f, 1e30f, FLT_MAX};
+    for (char side : {'H', 'L'})
+        for (bool industrial : {true, false})
+            for (float active : values)
+                for (float reactive : values)
+                    for (float ct : values)
+                        for (float days : values) {
+                            if (ct == 0 || days == 0) continue;  // refused by the input checks
+                            if (side == 'H' && active == 0) continue;
+                            FormState s;
+                            s.容量标志.fill(-1);
+                            s.容量标志[3] = 1;  // 200 kVA
+                            s.有功电量界限 = {16000, 10000};
+                            s.工业用电标志 = industrial ? 1 : -1;
+                            s.非工业用电标志 = -s.工业用电标志;
+                            s.高压计量标志 = side == 'H' ? 1 : -1;
+                            s.低压计量标志 = -s.高压计量标志;
+                            const Readings r{0, 0, active, reactive, ct, days};
+                            float p = 0, q = 0;
+                            QString text, level;
+                            try {
+                                选择变损(s, r);
+                                verdict(s, r, p, q, text, level);
+                            } catch (const ArithmeticFault &) {
+                                continue;
+                            }
+                            const auto where = ::testing::Message() << side << industrial << " " << active << " "
+                                                                     << reactive << " " << ct << " " << days;
+                            EXPECT_TRUE(p >= 0 && p <= 100 && p == std::trunc(p)) << where << " p " << p;
+                            EXPECT_TRUE(q >= 0 && q <= 100 && q == std::trunc(q)) << where << " q " << q;
+                            EXPECT_FALSE(text.isEmpty()) << where;
+                            EXPECT_FALSE(level.isEmpty()) << where;
+                            EXPECT_TRUE(displayPlan(s, p, q).shown) << where;
+                        }
 }
 
 }  // namespace

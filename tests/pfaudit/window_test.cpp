@@ -4,6 +4,7 @@
 #include "platform/forms/optionbutton.h"
 #include "platform/testing/msgrecorder.h"
 
+#include <QAbstractButton>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -59,6 +60,9 @@ private slots:
     void checkDigits_data();
     void checkDigits();
     void checkDigitsOncePerLoss();
+    void pressRefusedByTheCheck_data();
+    void pressRefusedByTheCheck();
+    void pressWhoseReleaseTheWarningTakes();
     void inputChecks_data();
     void inputChecks();
     void refusedPressKeepsResults();
@@ -307,6 +311,49 @@ void WindowTest::checkDigitsOncePerLoss() {
     QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QCoreApplication::sendEvent(box("txt上次有功读数"), &out);
     QCOMPARE(recorder->boxes.size(), size_t(1));
+}
+
+// A press on a control whose focus the check takes back does nothing: its release goes to
+// the check's message box, so a press that counted would leave the control drawn pressed.
+void WindowTest::pressRefusedByTheCheck_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("capacity option") << QStringLiteral("opt1000以上");
+    QTest::newRow("user type option") << QStringLiteral("opt基建用电");
+    QTest::newRow("calculate button") << QStringLiteral("cmd计算分析");
+    QTest::newRow("clear button") << QStringLiteral("cmd清屏");
+}
+
+void WindowTest::pressRefusedByTheCheck() {
+    QFETCH(QString, control);
+    auto *target = window->findChild<QAbstractButton *>(control);
+    QVERIFY(target);
+    enter("txt上次有功读数", QStringLiteral("a"));
+    const pfaudit::FormState before = state();
+    QTest::mousePress(target, Qt::LeftButton);
+    QCOMPARE(recorder->texts(), QStringList{kNonDigit});
+    QVERIFY(box("txt上次有功读数")->hasFocus());
+    QVERIFY(!target->isDown());
+    QVERIFY(!target->isChecked());
+    QCOMPARE(state().容量标志, before.容量标志);
+    QCOMPARE(state().非工业用电标志, before.非工业用电标志);
+    QCOMPARE(box("txt上次有功读数")->text(), QStringLiteral("a"));
+    QTest::mouseRelease(target, Qt::LeftButton);  // as if it had come after the message
+    QCOMPARE(recorder->boxes.size(), size_t(1));
+    QVERIFY(!target->isChecked());
+    QVERIFY(box("txt上次有功读数")->hasFocus());
+}
+
+// A choice that shows a warning on its press: the release goes to the warning, and the
+// option stays chosen and drawn as chosen, not pressed.
+void WindowTest::pressWhoseReleaseTheWarningTakes() {
+    OptionButton *above = opt("opt1000以上");
+    recorder->onShow = [above](const platform::MessageRequest &) { QTest::mouseRelease(above, Qt::LeftButton); };
+    QTest::mousePress(above, Qt::LeftButton);
+    QCOMPARE(recorder->texts(), QStringList{kWarningB});
+    QVERIFY(above->hasFocus());
+    QVERIFY(above->isChecked());
+    QVERIFY(!above->isDown());
+    QCOMPARE(state().容量标志[pfaudit::kAbove1000], 1);
 }
 
 void WindowTest::inputChecks_data() {

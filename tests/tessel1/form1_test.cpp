@@ -128,6 +128,9 @@ private slots:
         QTest::newRow("negative H") << "60" << "-1" << "25" << "1.0" << "建筑物高(H)不能为负数，请重新输入！";
         QTest::newRow("negative Td") << "60" << "30" << "-25" << "1.0" << "年平均雷暴日(Td)不能为负数，请重新输入！";
         QTest::newRow("overflow") << "3e38" << "30" << "25" << "1.0" << "输入的数值过大，无法计算，请重新输入！";
+        QTest::newRow("height overflow") << "60" << "3.4e38" << "25" << "1.0" << "输入的数值过大，无法计算，请重新输入！";
+        // An infinite area times k 0 is NaN, refused like the infinity.
+        QTest::newRow("overflow times 0") << "3e38" << "30" << "25" << "0" << "输入的数值过大，无法计算，请重新输入！";
     }
     void refusedInputKeepsTheResult() {
         QFETCH(QString, length);
