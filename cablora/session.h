@@ -1,4 +1,17 @@
 #pragma once
+// cablora, feeder cable sizing by voltage drop. Its parts:
+//
+//   session      one run (this file): the start window, the three design windows and the
+//                About window (platform/about), each open at most once.
+//   formmain     the start window: the choice of system and its description.
+//   designwindow what the three design windows share: supply, requirement, permitted drop,
+//                results and the calculation buttons; formdfh (single load), formld (street
+//                lighting) and formduofh (multi-load) add their load inputs.
+//   reading      no widgets: how a box's text reads as a number, and why it does not.
+//   section      no widgets: the cable section for the permitted drop, the standard section
+//                chosen and the drop it gives.
+//   descriptions the systems' description texts; icon the program's picture.
+//
 // One run of the program: its windows, each open at most once, and what each design window
 // keeps from its last section calculation, which outlives the window itself.
 #include "cablora/section.h"

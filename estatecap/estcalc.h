@@ -1,4 +1,13 @@
 #pragma once
+// Estatecap, the residential transformer capacity. Its parts:
+//
+//   estcalc      the capacity window (this file): it reads the boxes, calls the capacity
+//                calculations and shows each result.
+//   capacity     no widgets: the numbers of the calculations, as shown and as kept.
+//   fhb          the household load table that pops up over the window.
+//   session      one run: the capacity window and the About window (platform/about),
+//                each open at most once.
+//   icon         the program's picture.
 #include "estatecap/capacity.h"
 
 #include <QWidget>

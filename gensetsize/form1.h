@@ -1,4 +1,13 @@
 #pragma once
+// Gensetsize, the emergency generator sizing. Its parts:
+//
+//   form1        the one window (this file): it reads the three boxes and the starting
+//                method, calls the sizing, shows the result label and has the report written.
+//   sizing       no widgets: the input checks, the rated-load and motor-starting conditions,
+//                the choice from the rating series and the result texts.
+//   report       no widgets: the report's 47 lines and their bytes in the file, and the
+//                notice naming the file when the program ends.
+//   reportfile   the report file within one press: emptied when it starts, written once.
 #include "gensetsize/reportfile.h"
 #include "gensetsize/sizing.h"
 

@@ -1,4 +1,9 @@
 #pragma once
+// Lensmetra, the camera lens calculator. Its parts:
+//
+//   form1        the one window (this file): the sensor size, the two modes on a tab strip,
+//                the key filter of the boxes, the checks, the results and the web link.
+//   lens         no widgets: focal length and field of view for the sensor sizes.
 #include <QString>
 #include <QWidget>
 

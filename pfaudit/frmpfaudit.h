@@ -1,4 +1,16 @@
 #pragma once
+// Pfaudit, the monthly power-factor review. Its parts:
+//
+//   frmpfaudit   the one window (this file): the choices of the option buttons, the input
+//                checks of the boxes, and the press of 计算分析 that runs the steps below.
+//   textbox      a text box whose lost-focus check may put the focus back.
+//   review       no widgets: the form state kept between presses, the readings of one press
+//                and its checked arithmetic.
+//   losses       no widgets: transformer losses by capacity and load band, the assessment
+//                standard and the energy limits.
+//   verdict      no widgets: the power factors and the two decision trees that name the
+//                handling level and the analysis.
+//   display      no widgets: the texts and colours of the result boxes.
 #include "pfaudit/review.h"
 
 #include <QColor>

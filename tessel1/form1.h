@@ -1,4 +1,10 @@
 #pragma once
+// Tessel1, the lightning strike estimate. Its parts:
+//
+//   form1        the one window (this file): the city and correction-factor choices, the
+//                building's dimensions, the checks of the boxes and the result.
+//   strikes      no widgets: the city table, the equivalent collection area and the
+//                expected strikes.
 #include <QWidget>
 
 class QGroupBox;
