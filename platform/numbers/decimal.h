@@ -10,6 +10,8 @@ struct Decimal {
     bool negative = false;
     std::string digits = "0";  // significant digits, no leading zeros; "0" for zero
     int exponent = 0;    // value = 0.d1d2d3... x 10^exponent  (so 1.5 is "15", exponent 1)
+
+    friend bool operator==(const Decimal &, const Decimal &) = default;
 };
 
 // The exact decimal value of v (finite values only).
@@ -20,5 +22,11 @@ Decimal roundSignificant(Decimal d, int count);
 
 // Keeps `places` digits after the decimal point, a half going away from zero; trailing zeros removed.
 Decimal roundFixed(Decimal d, int places);
+
+// The same results straight from a finite double, without expanding all its digits:
+// roundSignificant(exactDecimal(v), count) for a count of 1 or more, and
+// roundFixed(exactDecimal(v), places) for places of 0 or more.
+Decimal roundedSignificant(double v, int count);
+Decimal roundedFixed(double v, int places);
 
 }  // namespace platform::numbers

@@ -10,7 +10,7 @@ namespace platform::numbers {
 QString fixedFormat(double v, int places) {
     if (std::isnan(v)) return QStringLiteral("NaN");
     if (std::isinf(v)) return v < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
-    const Decimal d = roundFixed(exactDecimal(v), places);
+    const Decimal d = roundedFixed(v, places);
     // Digits of the value scaled by 10^places, as a whole number.
     std::string scaled;
     if (d.digits != "0") {

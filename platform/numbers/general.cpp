@@ -32,7 +32,7 @@ QString exponentDigits(const Decimal &d) {
 QString format(double v, int digits) {
     if (std::isnan(v)) return QStringLiteral("NaN");
     if (std::isinf(v)) return v < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
-    const Decimal d = roundSignificant(exactDecimal(v), digits);
+    const Decimal d = roundedSignificant(v, digits);
     if (d.digits == "0") return QStringLiteral("0");
     const int e = d.exponent - 1;  // exponent of the first digit
     const QString body = (e < -4 || e >= digits) ? exponentDigits(d) : plainDigits(d);

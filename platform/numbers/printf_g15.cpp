@@ -12,7 +12,7 @@ QString printfG15(double v) {
     if (std::isnan(v)) return QStringLiteral("nan");
     if (std::isinf(v)) return v < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
     constexpr int precision = 15;
-    const Decimal d = roundSignificant(exactDecimal(v), precision);
+    const Decimal d = roundedSignificant(v, precision);
     if (d.digits == "0") return QStringLiteral("0");
     const int n = static_cast<int>(d.digits.size());
     const int e = d.exponent - 1;  // exponent of the first digit
