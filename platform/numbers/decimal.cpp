@@ -160,24 +160,20 @@ Decimal roundedFixed(double v, int places) {
     TextBuffer buf;
     // Away from a tie the nearest value with ties to even is the nearest value; at a tie the
     // value has exactly one decimal more, a 5, so that text is exact and rounded here.
-    if (halfway(v, places)) return roundFixed(fromText(buf, toText(buf, v, std::chars_format::fixed, places + 1)), places);
-    return fromText(buf, toText(buf, v, std::chars_format::fixed, places));
+    if (!halfway(v, places)) return fromText(buf, toText(buf, v, std::chars_format::fixed, places));
+    return roundFixed(fromText(buf, toText(buf, v, std::chars_format::fixed, places + 1)), places);
 }
 
 Decimal roundedSignificant(double v, int count) {
-    if (v == 0) return Decimal{};
     count = std::min(count, kMaxDigits);  // beyond, every digit is already exact
     TextBuffer buf;
+    // Away from a tie the nearest value with ties to even is the nearest value, and so it is
+    // at a tie that the rounding carried into the next decade: below 10^n lies a 9, so ties to
+    // even went up too. Any other tie sits right after the count-th digit counted from the
+    // first of the rounded text; the value then has one digit more, a 5, and that text is exact.
     Decimal d = fromText(buf, toText(buf, v, std::chars_format::scientific, count - 1));
-    // A tie sits right after the count-th digit of the exact value, whose first digit is d's
-    // first, or the one below it when the rounding carried into the next decade. Only then is
-    // the text with one digit more read: at a tie it is exact, and its own first digit tells
-    // where the tie must sit.
-    if (halfway(v, count - d.exponent) || halfway(v, count - d.exponent + 1)) {
-        Decimal longer = fromText(buf, toText(buf, v, std::chars_format::scientific, count));
-        if (halfway(v, count - longer.exponent)) return roundSignificant(std::move(longer), count);
-    }
-    return d;
+    if (!halfway(v, count - d.exponent)) return d;
+    return roundSignificant(fromText(buf, toText(buf, v, std::chars_format::scientific, count)), count);
 }
 
 }  // namespace platform::numbers
