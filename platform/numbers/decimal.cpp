@@ -89,25 +89,20 @@ const char *toText(TextBuffer &buf, double v, std::chars_format format, int prec
 // The digits of a fixed ("-12.50") or scientific ("-1.25e+01") text.
 Decimal fromText(const char *p, const char *end) {
     Decimal d;
-    d.digits.clear();
     d.negative = *p == '-';
     if (d.negative) ++p;
-    int whole = 0, leadingZeros = 0;
-    bool point = false;
-    for (; p != end && *p != 'e'; ++p) {
-        if (*p == '.') {
-            point = true;
-            continue;
-        }
-        if (!point) ++whole;
-        if (d.digits.empty() && *p == '0') ++leadingZeros;
-        else d.digits.push_back(*p);
-    }
-    if (d.digits.empty()) return Decimal{};
+    const char *e = std::find(p, end, 'e');
+    const char *point = std::find(p, e, '.');
+    std::string &digits = d.digits;
+    digits.assign(p, point);
+    if (point != e) digits.append(point + 1, e);
+    const auto first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return Decimal{};
+    digits.erase(0, first);
+    digits.resize(digits.find_last_not_of('0') + 1);
     int e10 = 0;
-    if (p != end) std::from_chars(p + (p[1] == '+' ? 2 : 1), end, e10);  // from_chars takes no plus
-    d.exponent = whole - leadingZeros + e10;
-    stripTrailingZeros(d);
+    if (e != end) std::from_chars(e + (e[1] == '+' ? 2 : 1), end, e10);  // from_chars takes no plus
+    d.exponent = static_cast<int>(point - p) - static_cast<int>(first) + e10;
     return d;
 }
 
