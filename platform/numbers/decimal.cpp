@@ -61,10 +61,11 @@ Binary binary(double v) {
 }
 
 // Whether v lies exactly halfway between two neighbouring multiples of 10^-places (places
-// may be negative): only there does a half going away from zero differ from the nearest
-// value with ties to even. Halfway is (2n + 1) / 2 x 10^-places: for places >= 0 that is an
-// odd number over 2^(places + 1), since the factor 5^places is odd; for places = -q it is
-// (2n + 1) 5^q x 2^(q - 1), whose odd part reaches 5^q only for q up to 22 (5^23 > 2^53).
+// may be negative): only there does a half going away from zero differ from the correctly
+// rounded value with ties to even. Halfway is (2n + 1) / 2 x 10^-places: for places >= 0
+// that is an odd number over 2^(places + 1), since the factor 5^places is odd; for
+// places = -q it is (2n + 1) 5^q x 2^(q - 1), an odd part below 2^53 that 5^q divides,
+// so q is at most 22 (5^23 > 2^53).
 bool halfway(double v, int places) {
     if (v == 0) return false;
     const Binary b = binary(v);
@@ -153,8 +154,8 @@ Decimal roundFixed(Decimal d, int places) {
 Decimal roundedFixed(double v, int places) {
     places = std::min(places, kMaxDecimals);  // beyond, every digit is already exact
     TextBuffer buf;
-    // Away from a tie the nearest value with ties to even is the nearest value; at a tie the
-    // value has exactly one decimal more, a 5, so that text is exact and rounded here.
+    // Away from a tie the correctly rounded text is the one rounded half away from zero; at a
+    // tie the value has exactly one decimal more, a 5, so that text is exact and rounded here.
     if (!halfway(v, places)) return fromText(buf, toText(buf, v, std::chars_format::fixed, places));
     return roundFixed(fromText(buf, toText(buf, v, std::chars_format::fixed, places + 1)), places);
 }
@@ -162,10 +163,11 @@ Decimal roundedFixed(double v, int places) {
 Decimal roundedSignificant(double v, int count) {
     count = std::min(count, kMaxDigits);  // beyond, every digit is already exact
     TextBuffer buf;
-    // Away from a tie the nearest value with ties to even is the nearest value, and so it is
-    // at a tie that the rounding carried into the next decade: below 10^n lies a 9, so ties to
-    // even went up too. Any other tie sits right after the count-th digit counted from the
-    // first of the rounded text; the value then has one digit more, a 5, and that text is exact.
+    // Away from a tie the correctly rounded text is the one rounded half away from zero, and
+    // so it is at a tie whose rounding carried into the next decade: the digit below is a 9,
+    // so ties to even went up as well. Any other tie sits right after the count-th digit
+    // counted from the first of the rounded text; the value then has exactly one digit more,
+    // a 5, so that text is exact and rounded here.
     Decimal d = fromText(buf, toText(buf, v, std::chars_format::scientific, count - 1));
     if (!halfway(v, count - d.exponent)) return d;
     return roundSignificant(fromText(buf, toText(buf, v, std::chars_format::scientific, count)), count);

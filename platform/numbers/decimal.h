@@ -1,7 +1,10 @@
 #pragma once
-// Exact decimal digits of a binary floating-point value, and rounding of those digits.
-// Every number format of the suite is built on this, so none depends on the C library's
-// own rounding rules.
+// Decimal digits of a binary floating-point value rounded half away from zero on its exact
+// value, as the original runtime rounds. Every number format of the suite is built on this,
+// so none depends on the C library's own rounding rules. The exact expansion, hundreds of
+// digits, is the reference; the formats take the rounded digits from the standard
+// library's correctly rounded conversion, which differs only at exact ties, and settle
+// those here.
 #include <string>
 
 namespace platform::numbers {

@@ -6,7 +6,7 @@
 // their text from these digits alone, so agreement here is agreement of every format.
 //
 // NUMBERS_AGREEMENT_COUNT sets how many random doubles of each kind are drawn (a million by
-// default); a run of a few hundred million is a matter of minutes on eight cores.
+// default); twenty million of each take about a minute on eight cores.
 #include "platform/numbers/decimal.h"
 
 #include <gtest/gtest.h>
