@@ -1,6 +1,7 @@
 #include "loadcalc/coefficientlibrary.h"
 
 #include "loadcalc/folders.h"
+#include "platform/charclass.h"
 #include "platform/dialogs/fileerror.h"
 #include "platform/gbk.h"
 #include "platform/numbers/fixed.h"
@@ -18,7 +19,7 @@ using platform::dialogs::FileCause;
 using platform::dialogs::fileErrorText;
 using platform::dialogs::fileFailureCause;
 
-bool isBlank(QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+using platform::isBlank;
 
 QString trimmed(const QString &text) {
     qsizetype begin = 0, end = text.size();

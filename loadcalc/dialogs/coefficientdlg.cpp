@@ -1,6 +1,7 @@
 #include "loadcalc/dialogs/coefficientdlg.h"
 
 #include "loadcalc/dialogs/coefficientdlg_template.h"
+#include "platform/charclass.h"
 #include "platform/dialogs/appmessage.h"
 #include "platform/dialogs/ddv.h"
 #include "platform/gbk.h"
@@ -30,7 +31,7 @@ public:
     }
 };
 
-bool isBlank(QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+using platform::isBlank;
 
 bool blankOrEmpty(const QString &text) { return std::all_of(text.begin(), text.end(), isBlank); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/numbers/decimal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,19 +11,21 @@ namespace platform::numbers {
 QString fixedFormat(double v, int places) {
     if (std::isnan(v)) return QStringLiteral("NaN");
     if (std::isinf(v)) return v < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
-    const Decimal d = roundFixed(exactDecimal(v), places);
-    // Digits of the value scaled by 10^places, as a whole number.
-    std::string scaled;
-    if (d.digits != "0") {
-        const int zeros = d.exponent + places - static_cast<int>(d.digits.size());
-        scaled = d.digits + std::string(static_cast<size_t>(zeros > 0 ? zeros : 0), '0');
-    }
-    if (scaled.size() <= static_cast<size_t>(places))
-        scaled.insert(0, static_cast<size_t>(places) + 1 - scaled.size(), '0');
-    std::string s = d.negative ? "-" : "";
-    s += scaled.substr(0, scaled.size() - static_cast<size_t>(places));
-    if (places > 0) s += "." + scaled.substr(scaled.size() - static_cast<size_t>(places));
-    return QString::fromLatin1(s.c_str());
+    const Decimal d = roundedFixed(v, places);
+    // The digit of 10^k: digit i of d weighs 10^(exponent - 1 - i), the others are zeros.
+    const int n = static_cast<int>(d.digits.size());
+    auto digit = [&](int k) {
+        const int i = d.exponent - 1 - k;
+        return i >= 0 && i < n ? d.digits[static_cast<size_t>(i)] : '0';
+    };
+    const int whole = std::max(d.exponent, 1);
+    std::string s;
+    s.reserve(static_cast<size_t>(whole + places + 2));
+    if (d.negative) s += '-';
+    for (int k = whole - 1; k >= 0; --k) s += digit(k);
+    if (places > 0) s += '.';
+    for (int k = -1; k >= -places; --k) s += digit(k);
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 }  // namespace platform::numbers

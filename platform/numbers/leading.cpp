@@ -1,17 +1,13 @@
 #include "platform/numbers/leading.h"
 
+#include "platform/charclass.h"
+
 #include <charconv>
 #include <clocale>
 #include <cstdlib>
 #include <string>
 
 namespace platform::numbers {
-namespace {
-
-bool isBlank(QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-}  // namespace
 
 double leadingDouble(const QString &text) {
     qsizetype i = 0;

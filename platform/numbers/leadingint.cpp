@@ -1,14 +1,10 @@
 #include "platform/numbers/leadingint.h"
 
+#include "platform/charclass.h"
+
 #include <climits>
 
 namespace platform::numbers {
-namespace {
-
-bool isBlank(QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-}  // namespace
 
 int leadingInt(const QString &text) {
     qsizetype i = 0;

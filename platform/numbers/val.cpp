@@ -1,5 +1,7 @@
 #include "platform/numbers/val.h"
 
+#include "platform/charclass.h"
+
 #include <charconv>
 #include <string>
 
@@ -7,7 +9,6 @@ namespace platform::numbers {
 namespace {
 
 bool skipped(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
-bool digit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // The characters of the leading number, skipped ones removed.
 struct Scan {
@@ -28,7 +29,7 @@ Scan scan(const QString &text) {
     }
     bool point = false;
     for (; i < s.size(); ++i) {
-        if (digit(s[i])) {
+        if (isDigit(s[i])) {
             r.mantissa.push_back(static_cast<char>(s[i]));
             r.hasDigits = true;
         } else if (s[i] == u'.' && !point) {
@@ -46,7 +47,7 @@ Scan scan(const QString &text) {
             ++j;
         }
         const size_t first = j;
-        for (; j < s.size() && digit(s[j]); ++j) e.push_back(static_cast<char>(s[j]));
+        for (; j < s.size() && isDigit(s[j]); ++j) e.push_back(static_cast<char>(s[j]));
         if (j > first) r.exponent = e;
     }
     return r;

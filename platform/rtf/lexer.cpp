@@ -1,12 +1,13 @@
 #include "platform/rtf/lexer.h"
 
+#include "platform/charclass.h"
+
 #include <algorithm>
 
 namespace platform::rtf {
 namespace {
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 int hexValue(char c) {
     if (isDigit(c)) return c - '0';
