@@ -11,7 +11,6 @@
 
 #include <QFontInfo>
 #include <QPainter>
-#include <QPrintPreviewWidget>
 #include <QPaintEvent>
 #include <QPrinter>
 #include <QScrollBar>
@@ -167,12 +166,7 @@ void CLoadcalcView::OnFilePrintPreview() {
     platform::print::PrintInfo info;
     info.preview = true;
     if (!OnPreparePrinting(info) || !OnBeginPrinting(platform::print::deviceCapsOf(m_printer), info)) return;
-    m_pPreview = new platform::print::PreviewPane(&m_printer);
-    connect(m_pPreview, &platform::print::PreviewPane::paintRequested, this, [this](QPrinter *printer) {
-        platform::print::PrintInfo pages;
-        pages.preview = true;
-        platform::print::printPages(*this, *printer, pages, window());
-    });
+    m_pPreview = new platform::print::PreviewPane(*this, m_printer);
     connect(m_pPreview, &platform::print::PreviewPane::closeRequested, this, &CLoadcalcView::ClosePreview);
     connect(m_pPreview, &platform::print::PreviewPane::printRequested, this, [this] {
         ClosePreview();
