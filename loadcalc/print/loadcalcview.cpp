@@ -29,7 +29,7 @@ constexpr int kPageMargin = 200;
 
 }  // namespace
 
-CLoadcalcView::CLoadcalcView(QPrinter &printer) : m_printer(printer) {
+CLoadcalcView::CLoadcalcView(std::function<QPrinter &()> printer) : m_printer(std::move(printer)) {
     setObjectName(QStringLiteral("CLoadcalcView"));
     viewport()->setAutoFillBackground(false);
 }
@@ -126,7 +126,7 @@ void CLoadcalcView::OnPrepareDC(platform::print::PainterDC &dc, const platform::
 
 bool CLoadcalcView::OnPreparePrinting(platform::print::PrintInfo &info) {
     if (info.preview) return true;
-    return platform::print::printDialog(m_printer, window());
+    return platform::print::printDialog(m_printer(), window());
 }
 
 bool CLoadcalcView::OnBeginPrinting(const platform::print::DeviceCaps &caps, platform::print::PrintInfo &info) {
@@ -157,7 +157,7 @@ void CLoadcalcView::OnPrint(platform::print::PainterDC &dc, platform::print::Pri
 void CLoadcalcView::OnFilePrint() {
     platform::print::PrintInfo info;
     if (!OnPreparePrinting(info)) return;
-    platform::print::printPages(*this, m_printer, info, window());
+    platform::print::printPages(*this, m_printer(), info, window());
 }
 
 void CLoadcalcView::OnFilePrintPreview() {
@@ -165,8 +165,8 @@ void CLoadcalcView::OnFilePrintPreview() {
     if (m_pPreview || !frame) return;
     platform::print::PrintInfo info;
     info.preview = true;
-    if (!OnPreparePrinting(info) || !OnBeginPrinting(platform::print::deviceCapsOf(m_printer), info)) return;
-    m_pPreview = new platform::print::PreviewPane(*this, m_printer);
+    if (!OnPreparePrinting(info) || !OnBeginPrinting(platform::print::deviceCapsOf(m_printer()), info)) return;
+    m_pPreview = new platform::print::PreviewPane(*this, m_printer());
     connect(m_pPreview, &platform::print::PreviewPane::closeRequested, this, &CLoadcalcView::ClosePreview);
     connect(m_pPreview, &platform::print::PreviewPane::printRequested, this, [this] {
         ClosePreview();

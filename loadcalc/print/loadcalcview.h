@@ -8,6 +8,7 @@
 #include <QAbstractScrollArea>
 #include <QPointer>
 #include <QSize>
+#include <functional>
 
 class QPrinter;
 
@@ -22,7 +23,9 @@ class CLoadcalcDlg;
 class CLoadcalcView : public QAbstractScrollArea, public platform::print::Printable {
     Q_OBJECT
 public:
-    explicit CLoadcalcView(QPrinter &printer);
+    // The printer is asked for only when a print or a preview needs it: making one loads the
+    // print system.
+    explicit CLoadcalcView(std::function<QPrinter &()> printer);
 
     void OnInitialUpdate();
     void OnDraw(platform::print::DC &dc);
@@ -56,7 +59,7 @@ private:
     void SetScrollSizes(int width, int height);
     void UpdateBars();
 
-    QPrinter &m_printer;
+    std::function<QPrinter &()> m_printer;
     QSize m_totalLog;
     QPointer<platform::print::PreviewPane> m_pPreview;
 };

@@ -276,7 +276,7 @@ private slots:
 
     void nothingWithoutTheDialog() {
         QPrinter printer;
-        CLoadcalcView alone(printer);
+        CLoadcalcView alone([&printer]() -> QPrinter & { return printer; });
         RecordingDC dc;
         alone.OnDraw(dc);
         QVERIFY(dc.shapes.isEmpty() && dc.texts.isEmpty() && dc.fonts.empty());
