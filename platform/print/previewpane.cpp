@@ -1,7 +1,7 @@
 #include "platform/print/previewpane.h"
 
-#include <QHBoxLayout>
 #include <QAbstractScrollArea>
+#include <QHBoxLayout>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -47,19 +47,21 @@ public:
         printable_ = printer_.pageRect(QPrinter::DevicePixel);
         begun_ = view_.OnBeginPrinting(caps_, info_);
         count_ = begun_ ? std::max(0, info_.maxPage - info_.minPage + 1) : 0;
+        current_ = std::clamp(current_, 1, std::max(1, count_));
         layOut();
-        viewport()->update();
     }
     void setTwoPages(bool two) {
         two_ = two;
         layOut();
-        viewport()->update();
     }
     // 0 fits the page (or the two) in the window; each step is half as large again.
     void setZoomLevel(int level) {
         zoom_ = level;
         layOut();
-        viewport()->update();
+        // Larger than the window, the page is shown from its middle.
+        laying_ = true;
+        horizontalScrollBar()->setValue(horizontalScrollBar()->maximum() / 2);
+        laying_ = false;
     }
     void setCurrentPage(int page) {
         current_ = std::clamp(page, 1, std::max(1, count_));
