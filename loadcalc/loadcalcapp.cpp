@@ -104,7 +104,7 @@ bool CLoadcalcApp::ProcessShellCommand(const QStringList &arguments) {
         break;
     }
     m_pDoc = std::make_unique<CLoadcalcDoc>();
-    m_pView = new CLoadcalcView(printer());
+    m_pView = new CLoadcalcView([this]() -> QPrinter & { return printer(); });
     m_pMainWnd = new CMainFrame(m_pView);
     m_pView->OnInitialUpdate();
     return true;

@@ -59,7 +59,7 @@ public:
     CMainFrame *mainFrame() const;
     CLoadcalcView *view() const;
     CLoadcalcDlg *dialog() const;
-    // The printer that printing, preview and print setup share.
+    // The printer that printing, preview and print setup share, made at the first of them.
     QPrinter &printer();
 
     void OnFilePrintSetup();

@@ -3,11 +3,12 @@
 // first copy listens on a local socket named after the title in the user's runtime folder;
 // a later copy reaches it, asks it to bring its window to the front and ends. A socket
 // left behind by a copy that died is removed. Like a search for a window by its title this
-// is no atomic claim: two copies started at the same moment may both run.
+// is no atomic claim: two copies started at the same moment may both run. The socket is a
+// plain local one, so that no network library is loaded at start.
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace platform {
 
@@ -15,6 +16,7 @@ class SingleInstance : public QObject {
     Q_OBJECT
 public:
     explicit SingleInstance(const QString &title, QObject *parent = nullptr);
+    ~SingleInstance() override;
 
     // True when another copy answered and has been asked to come to the front; otherwise
     // this copy answers the later ones from now on (when the socket can be made at all).
@@ -27,9 +29,12 @@ signals:
 
 private:
     void listen();
+    void acceptPeers();
+    void readPeer(int peer);
 
     QString path_;
-    QLocalServer *server_ = nullptr;
+    int listener_ = -1;
+    QSocketNotifier *incoming_ = nullptr;
 };
 
 }  // namespace platform

@@ -10,7 +10,6 @@
 
 #include <QFontInfo>
 #include <QPainter>
-#include <QPrintPreviewWidget>
 #include <QPaintEvent>
 #include <QPrinter>
 #include <QScrollBar>
@@ -29,7 +28,7 @@ constexpr int kPageMargin = 200;
 
 }  // namespace
 
-CLoadcalcView::CLoadcalcView(QPrinter &printer) : m_printer(printer) {
+CLoadcalcView::CLoadcalcView(std::function<QPrinter &()> printer) : m_printer(std::move(printer)) {
     setObjectName(QStringLiteral("CLoadcalcView"));
     viewport()->setAutoFillBackground(false);
 }
@@ -131,7 +130,7 @@ void CLoadcalcView::OnPrepareDC(platform::print::PainterDC &dc, const platform::
 
 bool CLoadcalcView::OnPreparePrinting(platform::print::PrintInfo &info) {
     if (info.preview) return true;
-    return platform::print::printDialog(m_printer, window());
+    return platform::print::printDialog(m_printer(), window());
 }
 
 bool CLoadcalcView::OnBeginPrinting(const platform::print::DeviceCaps &caps, platform::print::PrintInfo &info) {
@@ -162,7 +161,7 @@ void CLoadcalcView::OnPrint(platform::print::PainterDC &dc, platform::print::Pri
 void CLoadcalcView::OnFilePrint() {
     platform::print::PrintInfo info;
     if (!OnPreparePrinting(info)) return;
-    platform::print::printPages(*this, m_printer, info, window());
+    platform::print::printPages(*this, m_printer(), info, window());
 }
 
 void CLoadcalcView::OnFilePrintPreview() {
@@ -170,13 +169,8 @@ void CLoadcalcView::OnFilePrintPreview() {
     if (m_pPreview || !frame) return;
     platform::print::PrintInfo info;
     info.preview = true;
-    if (!OnPreparePrinting(info) || !OnBeginPrinting(platform::print::deviceCapsOf(m_printer), info)) return;
-    m_pPreview = new platform::print::PreviewPane(&m_printer);
-    connect(m_pPreview, &platform::print::PreviewPane::paintRequested, this, [this](QPrinter *printer) {
-        platform::print::PrintInfo pages;
-        pages.preview = true;
-        platform::print::printPages(*this, *printer, pages, window());
-    });
+    if (!OnPreparePrinting(info) || !OnBeginPrinting(platform::print::deviceCapsOf(m_printer()), info)) return;
+    m_pPreview = new platform::print::PreviewPane(*this, m_printer());
     connect(m_pPreview, &platform::print::PreviewPane::closeRequested, this, &CLoadcalcView::ClosePreview);
     connect(m_pPreview, &platform::print::PreviewPane::printRequested, this, [this] {
         ClosePreview();

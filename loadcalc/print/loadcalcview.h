@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QPointer>
 #include <QSize>
+#include <functional>
 
 class QPrinter;
 
@@ -23,7 +24,9 @@ struct CalculationSet;
 class CLoadcalcView : public QAbstractScrollArea, public platform::print::Printable {
     Q_OBJECT
 public:
-    explicit CLoadcalcView(QPrinter &printer);
+    // The printer is asked for only when a print or a preview needs it: making one loads the
+    // print system.
+    explicit CLoadcalcView(std::function<QPrinter &()> printer);
 
     void OnInitialUpdate();
     // The set the table shows, not owned, and the font it is written in (the main dialog's);
@@ -62,7 +65,7 @@ private:
 
     const CalculationSet *m_pSet = nullptr;
     QFont m_font;
-    QPrinter &m_printer;
+    std::function<QPrinter &()> m_printer;
     QSize m_totalLog;
     QPointer<platform::print::PreviewPane> m_pPreview;
 };

@@ -8,7 +8,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPrintPreviewWidget>
 #include <QStackedWidget>
 #include <QStatusBar>
 
@@ -64,7 +63,7 @@ void CMainFrame::closeEvent(QCloseEvent *event) {
 void CMainFrame::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     // The set may have changed while the frame was hidden.
-    if (m_pPreview) m_pPreview->preview()->updatePreview();
+    if (m_pPreview) m_pPreview->updatePreview();
 }
 
 void CMainFrame::ShowPreview(platform::print::PreviewPane *preview) {
@@ -72,6 +71,7 @@ void CMainFrame::ShowPreview(platform::print::PreviewPane *preview) {
     m_pPanes->addWidget(preview);
     m_pPanes->setCurrentWidget(preview);
     connect(preview, &platform::print::PreviewPane::pageDescriptionChanged, m_pMessagePane, &QLabel::setText);
+    m_pMessagePane->setText(preview->pageDescription());
 }
 
 void CMainFrame::ClosePreview() {

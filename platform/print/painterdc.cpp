@@ -65,9 +65,13 @@ void PainterDC::LineTo(int x, int y) {
 }
 
 LogicalRect PainterDC::GetClipBox() const {
-    QRect visible(QPoint(0, 0), QSize(painter_.device()->width(), painter_.device()->height()));
-    if (painter_.hasClipping()) visible &= painter_.clipBoundingRect().toAlignedRect();
-    if (visible.isEmpty()) return {0, 0, 0, 0};
+    // The device in the painter's own coordinates, which a page scaled into a preview does
+    // not share with the device.
+    const QRectF device(0, 0, painter_.device()->width(), painter_.device()->height());
+    QRectF shown = painter_.combinedTransform().inverted().mapRect(device);
+    if (painter_.hasClipping()) shown &= painter_.clipBoundingRect();
+    if (shown.isEmpty()) return {0, 0, 0, 0};
+    const QRect visible = shown.toAlignedRect();
     // One unit more on each side for the rounding of the mapping.
     const QPoint topLeft = DPtoLP(visible.left(), visible.top());
     const QPoint bottomRight = DPtoLP(visible.right() + 1, visible.bottom() + 1);

@@ -1,26 +1,34 @@
 #pragma once
 // The print preview shown inside a frame, with the framework's preview bar: print, next and
-// previous page, one or two pages, zoom in and out, close. The pages are rendered on
-// paintRequested, by the same printing loop as on paper.
+// previous page, one or two pages, zoom in and out, close. The pages are counted as a print
+// job counts them and drawn by the view's own printing calls, each page only while it is in
+// sight, so that the first page of a long job shows at once.
+#include "platform/print/printjob.h"
+
 #include <QWidget>
 
 class QPrinter;
-class QPrintPreviewWidget;
 class QPushButton;
 
 namespace platform::print {
 
+class PreviewPages;
+
 class PreviewPane : public QWidget {
     Q_OBJECT
 public:
-    PreviewPane(QPrinter *printer, QWidget *parent = nullptr);
+    // The view and the printer outlive the pane.
+    PreviewPane(Printable &view, QPrinter &printer, QWidget *parent = nullptr);
 
-    QPrintPreviewWidget *preview() const { return preview_; }
+    int pageCount() const;
+    // The page shown at the top (in two-page mode the left one), from 1.
+    int currentPage() const;
     // "第 1 页", or "第 1-2 页" with two pages shown: the status text of the preview.
     QString pageDescription() const;
+    // Counts the pages of the job as it is now and draws them anew.
+    void updatePreview();
 
 signals:
-    void paintRequested(QPrinter *printer);
     void printRequested();
     void closeRequested();
     void pageDescriptionChanged(const QString &text);
@@ -31,10 +39,8 @@ private:
     void zoom(int by);
     void updateControls();
 
-    QPrintPreviewWidget *preview_;
+    PreviewPages *pages_;
     QPushButton *next_, *prev_, *twoPages_, *zoomIn_, *zoomOut_;
-    bool showTwo_ = false;
-    int zoomLevel_ = 0;  // 0 the whole page, then two steps larger
 };
 
 }  // namespace platform::print

@@ -8,11 +8,21 @@
 
 namespace platform::print {
 
+void printPage(Printable &view, QPainter &painter, const DeviceCaps &caps, PrintInfo &info, int page) {
+    info.curPage = page;
+    info.drawRect = QRect(0, 0, caps.horzRes, caps.vertRes);
+    painter.save();
+    PainterDC dc(painter, caps, true);
+    view.OnPrepareDC(dc, &info);
+    view.OnPrint(dc, info);
+    painter.restore();
+}
+
 bool printPages(Printable &view, QPrinter &printer, PrintInfo &info, QWidget *parent) {
     const DeviceCaps caps = deviceCapsOf(printer);
     if (!view.OnBeginPrinting(caps, info)) return false;
     int first = info.minPage, last = info.maxPage;
-    if (!info.preview && printer.fromPage() > 0) {
+    if (printer.fromPage() > 0) {
         first = std::max(first, printer.fromPage());
         last = std::min(last, printer.toPage());
     }
@@ -28,13 +38,7 @@ bool printPages(Printable &view, QPrinter &printer, PrintInfo &info, QWidget *pa
             ok = false;
             break;
         }
-        info.curPage = page;
-        info.drawRect = QRect(0, 0, caps.horzRes, caps.vertRes);
-        painter.save();
-        PainterDC dc(painter, caps, true);
-        view.OnPrepareDC(dc, &info);
-        view.OnPrint(dc, info);
-        painter.restore();
+        printPage(view, painter, caps, info, page);
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error) ok = false;
     if (!ok) dialogs::appMessageBox(parent, QStringLiteral("打印出错，打印作业未能完成。"));

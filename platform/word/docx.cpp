@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QXmlStreamWriter>
 
 #include <zip.h>
 
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -251,7 +253,54 @@ QByteArray stylesXml() {
     return x.finish();
 }
 
+namespace {
+
+// The part of libzip the packing uses, opened at the first package: a program that writes
+// no document never loads it, nor the libraries it brings. Null members when it cannot load.
+struct Zip {
+    decltype(&::zip_error_init) error_init = nullptr;
+    decltype(&::zip_error_fini) error_fini = nullptr;
+    decltype(&::zip_source_buffer_create) source_buffer_create = nullptr;
+    decltype(&::zip_source_keep) source_keep = nullptr;
+    decltype(&::zip_open_from_source) open_from_source = nullptr;
+    decltype(&::zip_source_free) source_free = nullptr;
+    decltype(&::zip_source_buffer) source_buffer = nullptr;
+    decltype(&::zip_file_add) file_add = nullptr;
+    decltype(&::zip_discard) discard = nullptr;
+    decltype(&::zip_close) close = nullptr;
+    decltype(&::zip_source_open) source_open = nullptr;
+    decltype(&::zip_source_stat) source_stat = nullptr;
+    decltype(&::zip_source_read) source_read = nullptr;
+    decltype(&::zip_source_close) source_close = nullptr;
+    bool loaded = false;
+};
+
+const Zip &zipLibrary() {
+    static const Zip zip = [] {
+        Zip z;
+        QLibrary library(QStringLiteral("zip"), ELECSUITE_LIBZIP_VERSION);
+        const auto resolve = [&library](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            return function != nullptr;
+        };
+        z.loaded = library.load() && resolve(z.error_init, "zip_error_init") && resolve(z.error_fini, "zip_error_fini") &&
+                   resolve(z.source_buffer_create, "zip_source_buffer_create") &&
+                   resolve(z.source_keep, "zip_source_keep") && resolve(z.open_from_source, "zip_open_from_source") &&
+                   resolve(z.source_free, "zip_source_free") && resolve(z.source_buffer, "zip_source_buffer") &&
+                   resolve(z.file_add, "zip_file_add") && resolve(z.discard, "zip_discard") &&
+                   resolve(z.close, "zip_close") && resolve(z.source_open, "zip_source_open") &&
+                   resolve(z.source_stat, "zip_source_stat") && resolve(z.source_read, "zip_source_read") &&
+                   resolve(z.source_close, "zip_source_close");
+        return z;
+    }();
+    return zip;
+}
+
+}  // namespace
+
 std::optional<QByteArray> docxBytes(const DocumentModel &document) {
+    const Zip &zip = zipLibrary();
+    if (!zip.loaded) return std::nullopt;
     // The parts stay alive until the archive is closed: libzip reads them then.
     const std::vector<std::pair<const char *, QByteArray>> parts{
         {"[Content_Types].xml", contentTypesXml()},
@@ -261,42 +310,42 @@ std::optional<QByteArray> docxBytes(const DocumentModel &document) {
         {"word/styles.xml", stylesXml()},
     };
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_error_fini(&error);
+    zip.error_init(&error);
+    zip_source_t *buffer = zip.source_buffer_create(nullptr, 0, 0, &error);
+    zip.error_fini(&error);
     if (!buffer) return std::nullopt;
-    zip_source_keep(buffer);
-    zip_error_init(&error);
-    zip_t *archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    zip_error_fini(&error);
+    zip.source_keep(buffer);
+    zip.error_init(&error);
+    zip_t *archive = zip.open_from_source(buffer, ZIP_TRUNCATE, &error);
+    zip.error_fini(&error);
     if (!archive) {
-        zip_source_free(buffer);
+        zip.source_free(buffer);
         return std::nullopt;
     }
     for (const auto &[name, bytes] : parts) {
-        zip_source_t *part = zip_source_buffer(archive, bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0);
-        if (!part || zip_file_add(archive, name, part, ZIP_FL_ENC_UTF_8) < 0) {
-            if (part) zip_source_free(part);
-            zip_discard(archive);
-            zip_source_free(buffer);
+        zip_source_t *part = zip.source_buffer(archive, bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0);
+        if (!part || zip.file_add(archive, name, part, ZIP_FL_ENC_UTF_8) < 0) {
+            if (part) zip.source_free(part);
+            zip.discard(archive);
+            zip.source_free(buffer);
             return std::nullopt;
         }
     }
-    if (zip_close(archive) < 0) {
-        zip_discard(archive);
-        zip_source_free(buffer);
+    if (zip.close(archive) < 0) {
+        zip.discard(archive);
+        zip.source_free(buffer);
         return std::nullopt;
     }
     std::optional<QByteArray> out;
     zip_stat_t stat;
-    if (zip_source_open(buffer) == 0) {
-        if (zip_source_stat(buffer, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
+    if (zip.source_open(buffer) == 0) {
+        if (zip.source_stat(buffer, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
             QByteArray bytes(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
-            if (zip_source_read(buffer, bytes.data(), stat.size) == static_cast<zip_int64_t>(stat.size)) out = bytes;
+            if (zip.source_read(buffer, bytes.data(), stat.size) == static_cast<zip_int64_t>(stat.size)) out = bytes;
         }
-        zip_source_close(buffer);
+        zip.source_close(buffer);
     }
-    zip_source_free(buffer);
+    zip.source_free(buffer);
     return out;
 }
 

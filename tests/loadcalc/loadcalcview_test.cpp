@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -277,7 +276,7 @@ private slots:
 
     void nothingWithoutTheDialog() {
         QPrinter printer;
-        CLoadcalcView alone(printer);
+        CLoadcalcView alone([&printer]() -> QPrinter & { return printer; });
         RecordingDC dc;
         alone.OnDraw(dc);
         QVERIFY(dc.shapes.isEmpty() && dc.texts.isEmpty() && dc.fonts.empty());
@@ -363,7 +362,7 @@ private slots:
         QCOMPARE(frame()->centralWidget()->findChild<platform::print::PreviewPane *>(), pane);
         QVERIFY(pane->isVisible());
         QVERIFY(!view()->isVisible());
-        QTRY_COMPARE(pane->preview()->pageCount(), 2);
+        QTRY_COMPARE(pane->pageCount(), 2);
         QTRY_COMPARE(messagePane(), QStringLiteral("第 1 页"));
         QVERIFY(frame()->grab().save(QStringLiteral("grabs/loadcalc-preview.png")));
         auto *next = pane->findChild<QPushButton *>(QStringLiteral("next"));
@@ -385,7 +384,7 @@ private slots:
         QVERIFY(frame()->isVisible());
         QCOMPARE(view()->preview(), pane);
         QVERIFY(pane->isVisible());
-        QTRY_COMPARE(pane->preview()->pageCount(), 3);  // the set as it is now
+        QTRY_COMPARE(pane->pageCount(), 3);  // the set as it is now
 
         pane->findChild<QPushButton *>(QStringLiteral("close"))->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
