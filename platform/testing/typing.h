@@ -26,8 +26,8 @@ void tab();
 void typeAndLeave(QLineEdit *box, const QString &text);
 
 // Gives the box the focus and empties it without a key press or a click, then types the
-// text: for boxes whose key-press handler is to see the typed characters only (Ctrl+A would
-// reach it as "a"), and for windows that the mouse is not to pass over.
+// text: for boxes whose key-press handler is to see the typed characters only (Ctrl+A
+// reaches it as the letter "a").
 void clearAndType(QLineEdit *box, const QString &text);
 
 // The same for an editable combo box: its edit is emptied and the keys go to the combo box.
