@@ -4,6 +4,7 @@
 #include "platform/forms/combobox.h"
 #include "platform/forms/optionbutton.h"
 #include "platform/testing/msgrecorder.h"
+#include "platform/testing/typing.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -54,8 +55,8 @@ class DesignWindowTest : public QObject {
     // Types a text into a box or an editable combo box.
     void enter(const QString &name, const QString &t) {
         QWidget *w = window->findChild<QWidget *>(name);
-        if (auto *c = qobject_cast<ComboBox *>(w)) c->setEditText(t);
-        else if (auto *b = qobject_cast<QLineEdit *>(w)) b->setText(t);
+        if (auto *c = qobject_cast<ComboBox *>(w)) platform::testing::clearAndType(c, t);
+        else if (auto *b = qobject_cast<QLineEdit *>(w)) platform::testing::typeOver(b, t);
         else qFatal("no box %s", qPrintable(name));
     }
     void calculate() { click("Cmdjs"); }
@@ -127,7 +128,7 @@ private slots:
         QFETCH(QStringList, expected);
         open(Design::SingleLoad);
         MessageRecorder boxes;
-        QTest::keyClicks(box("Txtgl"), "\b10");
+        platform::testing::typeOver(box("Txtgl"), QStringLiteral("10"));
         box("Txtjl")->setText(QStringLiteral("100"));
         combo("Cmbgs")->setEditText(count);
         QCOMPARE(both(), expected);

@@ -4,6 +4,7 @@
 #include "gensetsize/report.h"
 #include "platform/application.h"
 #include "platform/testing/msgrecorder.h"
+#include "platform/testing/typing.h"
 #include "platform/twips.h"
 #include "platform/winpath.h"
 #include "tests/gensetsize/fixture.h"
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -22,6 +22,8 @@
 using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::testing::MessageRecorder;
+using platform::testing::tab;
+using platform::testing::typeOver;
 
 namespace {
 
@@ -73,12 +75,6 @@ private:
     QLabel *result() { return child<QLabel>(u"Label2(0)"); }
     QComboBox *combo() { return child<QComboBox>(u"Combo1"); }
     void press() { QTest::mouseClick(child<QPushButton>(u"Command1"), Qt::LeftButton); }
-    void type(QLineEdit *box, const QString &value) {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, value);
-    }
     QString reportFile() const { return platform::nativePath(gensetsize::kReportPath); }
 
     QTemporaryDir dir;
@@ -160,7 +156,7 @@ void Form1Test::tabOrder() {
     QWidget *expected[] = {text(0), text(1), text(2), combo(), child<QPushButton>(u"Command1"), text(0)};
     text(0)->setFocus();
     for (size_t i = 1; i < std::size(expected); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        tab();
         QWidget *focus = QApplication::focusWidget();
         // The combo's line edit holds the focus for the combo.
         QVERIFY2(focus == expected[i] || focus->parentWidget() == expected[i], qPrintable(QString::number(i)));
@@ -200,9 +196,9 @@ void Form1Test::refusedPress() {
     QFETCH(QString, message);
     press();  // a result and a report to keep or lose
     QCOMPARE(result()->text(), kDefaultResult);
-    type(text(0), pe);
-    type(text(1), pm);
-    type(text(2), metres);
+    typeOver(text(0), pe);
+    typeOver(text(1), pm);
+    typeOver(text(2), metres);
     bool fileEmptyWhileShown = false;
     recorder->onShow = [&](const platform::MessageRequest &) { fileEmptyWhileShown = fileContent(reportFile()).isEmpty(); };
     press();
@@ -217,14 +213,9 @@ void Form1Test::refusedPress() {
 
 void Form1Test::typedMethodOutsideTheList() {
     press();
-    QLineEdit *edit = combo()->lineEdit();
-    edit->setFocus();
-    edit->selectAll();
-    QInputMethodEvent commit;
-    commit.setCommitString(u"直接启动"_qs);
-    QApplication::sendEvent(edit, &commit);
+    typeOver(combo()->lineEdit(), u"直接启动"_qs);
     QCOMPARE(combo()->currentText(), u"直接启动"_qs);
-    type(text(0), u"0"_qs);  // refused by the method before the checks
+    typeOver(text(0), u"0"_qs);  // refused by the method before the checks
     press();
     QCOMPARE(recorder->texts(),
              QStringList{u"启动方式只能是全压启动、星三角启动、自耦变启动(65%抽头)或软启动，请从列表中选择！"_qs});
@@ -235,7 +226,7 @@ void Form1Test::typedMethodOutsideTheList() {
 
 void Form1Test::aboveSeriesEmptiesLabelAndFile() {
     press();
-    type(text(0), u"800"_qs);
+    typeOver(text(0), u"800"_qs);
     QString labelWhileShown = u"<not shown>"_qs;
     recorder->onShow = [&](const platform::MessageRequest &) { labelWhileShown = result()->text(); };
     press();
@@ -246,7 +237,7 @@ void Form1Test::aboveSeriesEmptiesLabelAndFile() {
     QCOMPARE(result()->text(), QString());
     QCOMPARE(fileContent(reportFile()), QByteArray());
 
-    type(text(0), u"700"_qs);  // 800 kW is still in the series
+    typeOver(text(0), u"700"_qs);  // 800 kW is still in the series
     press();
     QCOMPARE(recorder->boxes.size(), size_t(1));
     QVERIFY(result()->text().endsWith(u"其额定功率选择为800 kW。"_qs));
@@ -317,7 +308,7 @@ void Form1Test::fileThatCannotBeCreated() {
     QVERIFY(recorder->boxes[0].text.contains(blocker + u"/C/Gensetsize.doc"_qs));
     QCOMPARE(result()->text(), kDefaultResult);  // the press still shows its result
 
-    type(text(0), QString());  // a refused press tells both
+    typeOver(text(0), QString());  // a refused press tells both
     press();
     QCOMPARE(recorder->boxes.size(), size_t(3));
     QCOMPARE(recorder->boxes[1].text, recorder->boxes[0].text);

@@ -5,11 +5,10 @@
 #include "platform/shell.h"
 #include "platform/testing/msgrecorder.h"
 #include "platform/testing/shellrecorder.h"
+#include "platform/testing/typing.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QGroupBox>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,11 +31,8 @@ class LensmetraWindowTest : public QObject {
         QTest::mouseClick(form->findChild<platform::forms::OptionButton *>(QStringLiteral("Option%1").arg(n)),
                           Qt::LeftButton);
     }
-    void type(int n, const char *text) {
-        box(n)->setFocus();
-        box(n)->clear();
-        QTest::keyClicks(box(n), text);
-    }
+    // Emptied without Ctrl+A, which the boxes' key filter would refuse as the letter "a".
+    void type(int n, const char *text) { platform::testing::clearAndType(box(n), QLatin1String(text)); }
 
 private slots:
     void initTestCase() { platform::initApplication(); }
@@ -138,8 +134,7 @@ private slots:
         MessageRecorder boxes;
         for (int n : {3, 4, 5, 8, 9}) {
             tabs()->setCurrentIndex(n < 8 ? 0 : 1);
-            box(n)->setFocus();
-            QTest::keyClicks(box(n), "1a-2. 3");
+            platform::testing::clearAndType(box(n), QStringLiteral("1a-2. 3"));
             QTest::keyClick(box(n), Qt::Key_Backspace);
             QCOMPARE(box(n)->text(), QStringLiteral("12. "));
         }
@@ -147,15 +142,12 @@ private slots:
         QCOMPARE(boxes.boxes.front().caption, QStringLiteral("出错了！"));
 
         boxes.clear();
-        QInputMethodEvent commit;
-        commit.setCommitString(QStringLiteral("米"));
-        QApplication::sendEvent(box(9), &commit);
+        platform::testing::commitText(box(9), QStringLiteral("米"));
         QCOMPARE(box(9)->text(), QStringLiteral("12. "));
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("请输入数字！")});
 
-        QApplication::clipboard()->setText(QStringLiteral("x"));  // pasted text is not filtered
         box(9)->setFocus();
-        QTest::keyClick(box(9), Qt::Key_V, Qt::ControlModifier);
+        platform::testing::paste(box(9), QStringLiteral("x"));  // pasted text is not filtered
         QCOMPARE(box(9)->text(), QStringLiteral("12. x"));
 
         boxes.clear();

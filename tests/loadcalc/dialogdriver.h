@@ -5,6 +5,7 @@
 #include "loadcalc/loadcalcapp.h"
 #include "platform/application.h"
 #include "platform/dialogs/appmessage.h"
+#include "platform/testing/typing.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -49,29 +50,10 @@ bool whileOpen(QWidget *opener, const std::function<void(D &)> &scenario) {
     return shown;
 }
 
-// Selects the edit's text by the mouse and keyboard and types over it; Chinese text comes
-// as an input method's commit, as keyClicks takes ASCII only.
-inline void type(QLineEdit *edit, const QString &text) {
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    bool ascii = true;
-    for (QChar c : text) ascii = ascii && c.unicode() < 128;
-    if (ascii) {
-        QTest::keyClicks(edit, text);
-    } else {
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(edit, &commit);
-    }
-}
-
-inline void tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
-
-inline void typeAndLeave(QLineEdit *edit, const QString &text) {
-    type(edit, text);
-    tab();
-}
+// Typing goes through the window tests' driver, under the names these suites use.
+inline void type(QLineEdit *edit, const QString &text) { platform::testing::typeOver(edit, text); }
+using platform::testing::tab;
+using platform::testing::typeAndLeave;
 
 // Saves the window as <folder>/<name>.png when LOADCALC_GRABS names a folder.
 inline void grabIfAsked(QWidget *window, const QString &name) {

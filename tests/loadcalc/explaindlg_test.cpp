@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/dialogs/appmessage.h"
 #include "platform/testing/msgrecorder.h"
+#include "platform/testing/typing.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -165,7 +166,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), v);
             QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
 
-            QTest::keyClicks(v, QStringLiteral("typed text"));
+            platform::testing::typeText(v, QStringLiteral("typed text"));
             for (int key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
                 QTest::keyClick(v, Qt::Key(key));
             QTest::keyClick(v, Qt::Key_Tab, Qt::ControlModifier);
@@ -173,9 +174,7 @@ private slots:
             QTest::keyClick(v, Qt::Key_Insert, Qt::ShiftModifier);
             QTest::keyClick(v, Qt::Key_X, Qt::ControlModifier);
             QTest::mouseClick(v->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
-            QInputMethodEvent commit;
-            commit.setCommitString(QStringLiteral("输入"));
-            QApplication::sendEvent(v, &commit);
+            platform::testing::commitText(v, QStringLiteral("输入"));
 
             QCOMPARE(shownText(d), before);
             QVERIFY(!v->document()->isUndoAvailable());

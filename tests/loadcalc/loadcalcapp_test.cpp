@@ -10,6 +10,7 @@
 #include "platform/ole.h"
 #include "platform/singleinstance.h"
 #include "platform/testing/msgrecorder.h"
+#include "platform/testing/typing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -158,12 +159,8 @@ private slots:
     void frameRoundTrip() {
         QFETCH(bool, byMenu);
         start();
-        auto *count = dlg()->item<QLineEdit>(IDC_GROUP_COUNT);
-        QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(count, QStringLiteral("3"));
-        QTest::mouseClick(dlg()->item<QLineEdit>(IDC_PS), Qt::LeftButton);
-        QTest::keyClicks(dlg()->item<QLineEdit>(IDC_PS), QStringLiteral("0"));
-        dlg()->item<QLineEdit>(IDC_PS)->setText(QStringLiteral("10"));
+        platform::testing::typeOver(dlg()->item<QLineEdit>(IDC_GROUP_COUNT), QStringLiteral("3"));
+        platform::testing::typeOver(dlg()->item<QLineEdit>(IDC_PS), QStringLiteral("10"));
         click(IDC_NEXT_GROUP);
         click(IDC_PRINT_DETAIL);
         QVERIFY(!dlg()->isVisible());

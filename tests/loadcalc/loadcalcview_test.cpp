@@ -12,6 +12,7 @@
 #include "platform/print/previewpane.h"
 #include "platform/print/printdialogs.h"
 #include "platform/testing/msgrecorder.h"
+#include "platform/testing/typing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -133,13 +134,7 @@ class LoadcalcViewTest : public QObject {
     QAction *command(int id) { return frame()->findChild<QAction *>(QString::number(id)); }
     QString messagePane() { return frame()->statusBar()->findChild<QLabel *>(QStringLiteral("messagePane"))->text(); }
 
-    void type(int id, const QString &t) {
-        auto *e = dlg()->item<QLineEdit>(id);
-        QTest::mouseClick(e, Qt::LeftButton);
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(e, t);
-        QTest::keyClick(e, Qt::Key_Tab);
-    }
+    void type(int id, const QString &t) { platform::testing::typeAndLeave(dlg()->item<QLineEdit>(id), t); }
     void click(int id) { QTest::mouseClick(dlg()->item<QPushButton>(id), Qt::LeftButton); }
     void chooseVoltage(const QString &v) {
         QComboBox *combo = dlg()->m_cbVoltage;

@@ -3,9 +3,9 @@
 #include "platform/application.h"
 #include "platform/forms/optionbutton.h"
 #include "platform/testing/msgrecorder.h"
+#include "platform/testing/typing.h"
 
 #include <QAbstractButton>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -85,10 +85,8 @@ private:
     const pfaudit::FormState &state() const { return window->formState(); }
 
     void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
-    void tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
-    // Clicks into the box, selects what it holds and types the text; non-ASCII text comes
-    // from an input method.
-    void enter(const char *name, const QString &text);
+    void tab() { platform::testing::tab(); }
+    void enter(const char *name, const QString &text) { platform::testing::typeOver(box(name), text); }
     void enterAll(const QStringList &texts);
     void choose(std::initializer_list<const char *> options);
     void press() { click(button("cmd计算分析")); }
@@ -108,22 +106,6 @@ void WindowTest::cleanup() {
     delete window;
     QVERIFY(recorder->unexpected.isEmpty());
     recorder.reset();
-}
-
-void WindowTest::enter(const char *name, const QString &text) {
-    QLineEdit *b = box(name);
-    click(b);
-    QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(b, Qt::Key_Delete);
-    bool ascii = true;
-    for (QChar c : text) ascii = ascii && c.unicode() < 128;
-    if (ascii) {
-        QTest::keyClicks(b, text);
-    } else {
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QCoreApplication::sendEvent(b, &commit);
-    }
 }
 
 void WindowTest::enterAll(const QStringList &texts) {

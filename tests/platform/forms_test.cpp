@@ -3,10 +3,9 @@
 #include "platform/forms/keypress.h"
 #include "platform/forms/optionbutton.h"
 #include "platform/forms/tabstrip.h"
+#include "platform/testing/typing.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -14,6 +13,7 @@
 #include <QVBoxLayout>
 
 using namespace platform::forms;
+using namespace platform::testing;
 
 class FormsTest : public QObject {
     Q_OBJECT
@@ -28,7 +28,7 @@ private slots:
             if (key == 'x' || key == 0x4E2D) key = 0;
         });
         box.show();
-        QTest::keyClicks(&box, "axb");
+        typeText(&box, QStringLiteral("axb"));
         QCOMPARE(box.text(), QStringLiteral("ab"));
         QTest::keyClick(&box, Qt::Key_Backspace);
         QCOMPARE(box.text(), QStringLiteral("a"));
@@ -45,13 +45,10 @@ private slots:
         box.setText(QStringLiteral("a"));
         box.end(false);
 
-        QInputMethodEvent commit;
-        commit.setCommitString(QStringLiteral("中1"));
-        QApplication::sendEvent(&box, &commit);
+        commitText(&box, QStringLiteral("中1"));
         QCOMPARE(box.text(), QStringLiteral("a1"));
 
-        QApplication::clipboard()->setText(QStringLiteral("xx"));
-        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        paste(&box, QStringLiteral("xx"));
         QCOMPARE(box.text(), QStringLiteral("a1xx"));
     }
 
@@ -67,9 +64,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QSignalSpy clicks(combo, &ComboBox::clicked);
 
-        combo->setFocus();
-        combo->lineEdit()->clear();
-        QTest::keyClicks(combo, "b2");
+        clearAndType(combo, QStringLiteral("b2"));
         QTest::keyClick(combo, Qt::Key_Return);
         other->setFocus();
         QCOMPARE(clicks.count(), 0);

@@ -1,11 +1,11 @@
 #include "platform/application.h"
 #include "platform/forms/combobox.h"
 #include "platform/testing/msgrecorder.h"
+#include "platform/testing/typing.h"
 #include "tessel1/form1.h"
 
 #include <QAbstractItemView>
 #include <QGroupBox>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -13,7 +13,10 @@
 #include <QTest>
 
 using platform::forms::ComboBox;
+using platform::testing::clearAndType;
 using platform::testing::MessageRecorder;
+using platform::testing::typeAndLeave;
+using platform::testing::typeOver;
 
 class Tessel1WindowTest : public QObject {
     Q_OBJECT
@@ -27,11 +30,6 @@ class Tessel1WindowTest : public QObject {
         box("Text1")->setText(QLatin1String(l));
         box("Text2")->setText(QLatin1String(w));
         box("Text3")->setText(QLatin1String(h));
-    }
-    static void typeChinese(QWidget *w, const QString &text) {
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(w, &commit);
     }
 
 private slots:
@@ -57,11 +55,9 @@ private slots:
 
     void typedInputsCalculate() {
         MessageRecorder boxes;
-        QTest::keyClicks(box("Text1"), "60");
-        QTest::keyClick(box("Text1"), Qt::Key_Tab);
-        QTest::keyClicks(box("Text2"), "20");
-        QTest::keyClick(box("Text2"), Qt::Key_Tab);
-        QTest::keyClicks(box("Text3"), "30");
+        typeAndLeave(box("Text1"), QStringLiteral("60"));
+        typeAndLeave(box("Text2"), QStringLiteral("20"));
+        typeOver(box("Text3"), QStringLiteral("30"));
         press();
         QCOMPARE(result(), QStringLiteral("0.0451"));
         box("Text3")->setText(QStringLiteral("120"));  // a changed input keeps the old result
@@ -106,9 +102,7 @@ private slots:
 
     void typedCityDoesNothing() {
         ComboBox *city = combo("Combo1");
-        city->setFocus();
-        city->lineEdit()->clear();
-        typeChinese(city, QStringLiteral("上海"));
+        clearAndType(city, QStringLiteral("上海"));
         QCOMPARE(city->currentText(), QStringLiteral("上海"));
         QTest::keyClick(city, Qt::Key_Return);
         QTest::keyClick(city, Qt::Key_Tab);
