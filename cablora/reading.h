@@ -1,7 +1,7 @@
 #pragma once
 // How the design windows read a number from a box, and why a text does not give one. A box
-// holding a whole number reads with platform::numbers::doubleReading; the leading reading
-// below serves the boxes whose number may be followed by a unit.
+// whose whole text must be one number reads with platform::numbers::doubleReading; the leading
+// reading below serves the boxes whose number may be followed by a unit.
 #include "platform/numbers/read.h"
 
 #include <QString>

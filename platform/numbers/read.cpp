@@ -68,8 +68,8 @@ Reading<double> doubleReading(const QString &text) { return reading<double>(text
 
 Reading<float> singleReading(const QString &text) { return reading<float>(text); }
 
-std::optional<double> readDouble(const QString &text) { return valueOf(doubleReading(text)); }
+std::optional<double> readDouble(const QString &text) { return valueOf(reading<double>(text)); }
 
-std::optional<float> readSingle(const QString &text) { return valueOf(singleReading(text)); }
+std::optional<float> readSingle(const QString &text) { return valueOf(reading<float>(text)); }
 
 }  // namespace platform::numbers
