@@ -169,7 +169,7 @@ bool DesignWindow::accept(QWidget *control, const Reading &reading, double &valu
     return true;
 }
 
-bool DesignWindow::readDecimal(QLineEdit *box, double &value) { return accept(box, readDecimalNumber(box->text()), value); }
+bool DesignWindow::readDecimal(QLineEdit *box, double &value) { return accept(box, platform::numbers::doubleReading(box->text()), value); }
 
 void DesignWindow::FillDesignLists() {
     addItemsKeepingText(Cmbdy, {QStringLiteral("380V"), QStringLiteral("220V"), QStringLiteral("110V")});

@@ -225,14 +225,18 @@ void Estcalc::outOfRange(int resultBox) {
 }
 
 std::optional<double> Estcalc::input(int n) {
+    using platform::numbers::ReadFault;
     QLineEdit *box = Text[n];
-    if (box->text().trimmed().isEmpty()) {
-        refuse(box, QStringLiteral("请输入") + boxName(n));
-        return std::nullopt;
+    const auto r = platform::numbers::doubleReading(box->text());
+    switch (r.fault) {
+    case ReadFault::None: return r.value;
+    case ReadFault::Empty: refuse(box, QStringLiteral("请输入") + boxName(n)); break;
+    case ReadFault::NoNumber: refuse(box, boxName(n) + QStringLiteral("必须是数字，请重新输入")); break;
+    case ReadFault::TooLarge: refuse(box, boxName(n) + QStringLiteral("数值过大，请重新输入")); break;
+    // A number other than 0 is refused rather than read as 0.
+    case ReadFault::TooSmall: refuse(box, boxName(n) + QStringLiteral("数值过小，请重新输入")); break;
     }
-    const auto v = platform::numbers::readDouble(box->text());
-    if (!v) refuse(box, boxName(n) + QStringLiteral("必须是数字，请重新输入"));
-    return v;
+    return std::nullopt;
 }
 
 bool Estcalc::readAll(std::initializer_list<int> boxes, std::vector<double> &values) {

@@ -167,18 +167,23 @@ void Form1::SwitchLensMode() {
 
 void Form1::error(const QString &text) { platform::messageBox(this, text, QStringLiteral("出错了！")); }
 
-// Reads every box as a double; the first that is no number is refused with its message.
+// Reads every box as a double; the first that gives none is refused with its message. A text
+// of blanks is no number here; a number beyond the double range is too large or too small
+// (one other than 0 is refused rather than read as 0).
 bool Form1::readInputs(std::initializer_list<std::pair<QLineEdit *, double *>> boxes) {
+    using platform::numbers::ReadFault;
     for (const auto &[box, value] : boxes) {
-        const auto v = platform::numbers::readDouble(box->text());
-        if (!v) {
+        const auto r = platform::numbers::doubleReading(box->text());
+        if (r.fault != ReadFault::None) {
             const QString name = box->property("inputName").toString();
-            error(name + QStringLiteral("必须是一个数字！"));
+            error(r.fault == ReadFault::TooLarge   ? name + QStringLiteral("过大，无法测算！")
+                  : r.fault == ReadFault::TooSmall ? name + QStringLiteral("过小，无法测算！")
+                                                   : name + QStringLiteral("必须是一个数字！"));
             box->setFocus();
             box->selectAll();
             return false;
         }
-        *value = *v;
+        *value = r.value;
     }
     return true;
 }

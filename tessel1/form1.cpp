@@ -130,12 +130,19 @@ void Form1::CalculateStrikes() {
                   {Text4->text(), u"年平均雷暴日(Td)"},
                   {Combo2->currentText(), u"校正系数(k)"}};
     const auto refuse = [this](const QString &text) { platform::messageBox(this, text, kCaption); };
+    using platform::numbers::ReadFault;
     for (Input &i : in) {
         const QString name = QString::fromUtf16(i.name);
-        if (i.text.trimmed().isEmpty()) return refuse(QStringLiteral("请输入%1！").arg(name));
-        const auto v = platform::numbers::readSingle(i.text);
-        if (!v) return refuse(QStringLiteral("%1必须是一个数字，请重新输入！").arg(name));
-        i.value = *v;
+        const auto r = platform::numbers::singleReading(i.text);
+        switch (r.fault) {
+        case ReadFault::None: break;
+        case ReadFault::Empty: return refuse(QStringLiteral("请输入%1！").arg(name));
+        case ReadFault::NoNumber: return refuse(QStringLiteral("%1必须是一个数字，请重新输入！").arg(name));
+        case ReadFault::TooLarge: return refuse(QStringLiteral("%1数值过大，请重新输入！").arg(name));
+        // A number other than 0 is refused rather than read as 0.
+        case ReadFault::TooSmall: return refuse(QStringLiteral("%1数值过小，请重新输入！").arg(name));
+        }
+        i.value = r.value;
     }
     const float h = in[2].value, td = in[3].value;
     if (h < 0) return refuse(QStringLiteral("建筑物高(H)不能为负数，请重新输入！"));

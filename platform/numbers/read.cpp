@@ -1,15 +1,16 @@
 #include "platform/numbers/read.h"
 
+#include "platform/numbers/leading.h"
+
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace platform::numbers {
 namespace {
 
-// The text without its surrounding blanks, ASCII only, or nothing when it is no number.
-std::optional<std::string> numberText(const QString &text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return std::nullopt;
+// A text without blanks around it in ASCII, or nothing when it is no number.
+std::optional<std::string> numberText(const QString &t) {
     std::string s;
     for (QChar c : t) {
         if (c.unicode() > 127) return std::nullopt;
@@ -39,19 +40,36 @@ std::optional<std::string> numberText(const QString &text) {
 }
 
 template <typename T>
-std::optional<T> read(const QString &text) {
-    const auto s = numberText(text);
-    if (!s) return std::nullopt;
+Reading<T> reading(const QString &text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return {0, ReadFault::Empty};
+    const auto s = numberText(t);
+    if (!s) return {0, ReadFault::NoNumber};
     T v{};
     const auto [end, ec] = std::from_chars(s->data(), s->data() + s->size(), v);
-    if (ec != std::errc() || end != s->data() + s->size() || !std::isfinite(v)) return std::nullopt;
-    return v;
+    if (ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value open here. Read as a double by the C runtime, the number
+        // is an infinity or 0, or lies beyond the single range: either end is far from 1.
+        return {0, std::fabs(leadingDouble(QString::fromLatin1(*s))) > 1 ? ReadFault::TooLarge : ReadFault::TooSmall};
+    }
+    if (ec != std::errc() || end != s->data() + s->size()) return {0, ReadFault::NoNumber};
+    return {v, ReadFault::None};
+}
+
+template <typename T>
+std::optional<T> valueOf(const Reading<T> &r) {
+    if (r.fault != ReadFault::None) return std::nullopt;
+    return r.value;
 }
 
 }  // namespace
 
-std::optional<double> readDouble(const QString &text) { return read<double>(text); }
+Reading<double> doubleReading(const QString &text) { return reading<double>(text); }
 
-std::optional<float> readSingle(const QString &text) { return read<float>(text); }
+Reading<float> singleReading(const QString &text) { return reading<float>(text); }
+
+std::optional<double> readDouble(const QString &text) { return valueOf(reading<double>(text)); }
+
+std::optional<float> readSingle(const QString &text) { return valueOf(reading<float>(text)); }
 
 }  // namespace platform::numbers

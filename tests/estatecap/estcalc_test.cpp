@@ -204,6 +204,16 @@ private slots:
         // An infinite product times η 0 is NaN, refused like the infinity.
         QTest::newRow("lifts NaN") << 3 << Inputs{{28, "1e300"}, {30, "1e300"}, {27, "0"}}
                                    << "电梯实际最大总负荷Pd超出范围，请检查输入" << 0;
+        // Numbers beyond the double range; one too small is refused, not read as 0, even where 0 is taken.
+        const QString nines = QString(400, u'9');
+        const QString belowOne = QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1");
+        QTest::newRow("Pei above range") << 1 << Inputs{{1, "1e309"}} << "户建筑面积<80(m2)的Pei数值过大，请重新输入" << 1;
+        QTest::newRow("Ni of 400 digits") << 1 << Inputs{{6, nines}} << "户建筑面积80～100(m2)的Ni数值过大，请重新输入" << 6;
+        QTest::newRow("η below range") << 1 << Inputs{{11, "1e-400"}} << "同时系数η数值过小，请重新输入" << 11;
+        QTest::newRow("area S below range") << 2 << Inputs{{14, " -1e-400 "}} << "小区总面积S数值过小，请重新输入" << 14;
+        QTest::newRow("lift count above range") << 3 << Inputs{{30, "-1e309"}} << "运行的台数n数值过大，请重新输入" << 30;
+        QTest::newRow("lamps below range") << 3 << Inputs{{18, belowOne}} << "路灯的盏数n数值过小，请重新输入" << 18;
+        QTest::newRow("power factor below range") << 4 << Inputs{{33, "1e-400"}} << "功率因素数值过小，请重新输入" << 33;
     }
     void refusedInputsChangeNothing() {
         QFETCH(int, button);

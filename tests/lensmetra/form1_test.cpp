@@ -114,6 +114,15 @@ private slots:
         QTest::newRow("all huge") << 0 << QStringList{"1e308", "1e308", "1e308"} << "输入的数值过大，无法测算！";
         QTest::newRow("tiny focal") << 1 << QStringList{tiny, "10"} << "焦距过小，无法测算！";
         QTest::newRow("huge field distance") << 1 << QStringList{"8", "1e308"} << "输入的数值过大，无法测算！";
+        // Numbers beyond the double range; one too small is refused, not read as 0, even where 0 is taken.
+        const QString nines = QString(400, u'9');
+        const QString belowOne = QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1");
+        QTest::newRow("width above range") << 0 << QStringList{"1e309", "3", "10"} << "物宽过大，无法测算！";
+        QTest::newRow("height of 400 digits") << 0 << QStringList{"4", nines, "10"} << "物高过大，无法测算！";
+        QTest::newRow("width below range") << 0 << QStringList{"1e-400", "3", "10"} << "物宽过小，无法测算！";
+        QTest::newRow("distance below range") << 0 << QStringList{"4", "3", belowOne} << "物距过小，无法测算！";
+        QTest::newRow("focal above range") << 1 << QStringList{"-1e309", "10"} << "焦距过大，无法测算！";
+        QTest::newRow("field distance below range") << 1 << QStringList{"8", "1e-400"} << "物距过小，无法测算！";
     }
     void refusals() {
         QFETCH(int, tab);

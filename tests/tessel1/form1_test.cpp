@@ -125,6 +125,13 @@ private slots:
         QTest::newRow("height overflow") << "60" << "3.4e38" << "25" << "1.0" << "输入的数值过大，无法计算，请重新输入！";
         // An infinite area times k 0 is NaN, refused like the infinity.
         QTest::newRow("overflow times 0") << "3e38" << "30" << "25" << "0" << "输入的数值过大，无法计算，请重新输入！";
+        // Numbers beyond the single range; one too small is refused, not read as 0, even where 0 is taken.
+        QTest::newRow("length above range") << "1e39" << "30" << "25" << "1.0" << "建筑物长(L)数值过大，请重新输入！";
+        QTest::newRow("negative length above range") << "-1e39" << "30" << "25" << "1.0" << "建筑物长(L)数值过大，请重新输入！";
+        QTest::newRow("length of 400 digits") << QString(400, u'9') << "30" << "25" << "1.0" << "建筑物长(L)数值过大，请重新输入！";
+        QTest::newRow("height below range") << "60" << "1e-50" << "25" << "1.0" << "建筑物高(H)数值过小，请重新输入！";
+        QTest::newRow("days above double range") << "60" << "30" << "1e309" << "1.0" << "年平均雷暴日(Td)数值过大，请重新输入！";
+        QTest::newRow("k below range") << "60" << "30" << "25" << "1e-46" << "校正系数(k)数值过小，请重新输入！";
     }
     void refusedInputKeepsTheResult() {
         QFETCH(QString, length);
