@@ -35,10 +35,10 @@ bool CReadParamDlg::OnInitDialog() {
     // A file that is not there yet is an empty list; one that is there but does not read
     // is said so, and stays untouched: with no names listed nothing is deleted or written.
     const ParamFile file;
-    if (!m_ParamData.ReadDataFromOvpFile(file.local().constData()) && file.exists())
+    if (readSetFile(file, m_ParamData) == FileOutcome::Unreadable)
         platform::dialogs::appMessageBox(
             parentWidget(), QStringLiteral("参数文件 %1 无法读取，它可能已损坏或正被其他程序使用。").arg(file.path));
-    m_lstNames->addItems(ListedSetNames(m_ParamData));
+    m_lstNames->addItems(listedSetNames(m_ParamData));
     UpdateReadButtons();
     return true;
 }
@@ -62,14 +62,19 @@ void CReadParamDlg::OnDeleteSet() {
         if (index < m_lstNames->count()) m_lstNames->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
         else m_lstNames->setCurrentItem(nullptr);
     }
-    if (const auto name = SetNameBytes(m_strName)) m_ParamData.DeleteSubKey(name->constData());
+    if (const auto name = setNameBytes(m_strName)) {
+        m_ParamData.DeleteSubKey(name->constData());
+        deleted_.push_back(*name);
+    }
     m_bModified = 1;
     UpdateReadButtons();
 }
 
+// The deletions go to the file as it is now, so that sets another copy of the program
+// saved while the list was open stay.
 void CReadParamDlg::WriteBackSets() {
     const ParamFile file;
-    if (!m_ParamData.WriteDataToOvpFile(file.local().constData()))
+    if (deleteSets(file, deleted_) != FileOutcome::Done)
         platform::dialogs::appMessageBox(
             this, QStringLiteral("无法写入参数文件 %1。删除的计算参数仍留在文件中。").arg(file.path));
 }

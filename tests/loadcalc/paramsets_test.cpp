@@ -42,9 +42,9 @@ std::vector<CEquipGroup> exampleGroups() {
             CEquipGroup(3.333, 0.555, 0.9, 1, 1.85, 0.896, 2.055, 9.343, QStringLiteral("0.22"))};
 }
 
-TEST(WriteSetKeys, StoresEveryKeyAsTextWithItsZeroByte) {
+TEST(writeSetKeys, StoresEveryKeyAsTextWithItsZeroByte) {
     COrvelDpData root;
-    ASSERT_TRUE(WriteSetKeys(root, "A", 0.9, exampleGroups()));
+    ASSERT_TRUE(writeSetKeys(root, "A", {0.9, exampleGroups()}));
     using namespace std::string_literals;
     EXPECT_EQ(valueAt(root, "A\\设备组数"), "2\0"s);
     EXPECT_EQ(valueAt(root, "A\\同时系数"), "0.90\0"s);
@@ -73,25 +73,25 @@ TEST(WriteSetKeys, StoresEveryKeyAsTextWithItsZeroByte) {
     EXPECT_EQ(childNames(root, "A\\1").size(), 9u);
 }
 
-TEST(WriteSetKeys, StoresAnEmptyVoltageAsTheZeroByteAlone) {
+TEST(writeSetKeys, StoresAnEmptyVoltageAsTheZeroByteAlone) {
     COrvelDpData root;
-    ASSERT_TRUE(WriteSetKeys(root, "A", 1, {CEquipGroup()}));
+    ASSERT_TRUE(writeSetKeys(root, "A", {1, {CEquipGroup()}}));
     EXPECT_EQ(valueAt(root, "A\\1\\额定电压"), std::string(1, '\0'));
 }
 
-TEST(WriteSetKeys, RefusesASetTheRootHasNoRoomFor) {
+TEST(writeSetKeys, RefusesASetTheRootHasNoRoomFor) {
     COrvelDpData root;
     for (int i = 0; i < 32767; ++i) root.GetSubValueFromKey(1, QByteArray::number(i).constData());
-    EXPECT_FALSE(WriteSetKeys(root, "new", 1, {CEquipGroup()}));
+    EXPECT_FALSE(writeSetKeys(root, "new", {1, {CEquipGroup()}}));
 }
 
-TEST(ReadSetKeys, GivesBackTheSetRoundedToTwoDecimals) {
+TEST(readSetKeys, GivesBackTheSetRoundedToTwoDecimals) {
     COrvelDpData root;
     auto groups = exampleGroups();
     groups.push_back(CEquipGroup());  // an empty voltage text
-    ASSERT_TRUE(WriteSetKeys(root, gbk("方案一"), 0.95, groups));
+    ASSERT_TRUE(writeSetKeys(root, gbk("方案一"), {0.95, groups}));
     SetReadError error = SetReadError::Damaged;
-    const auto set = ReadSetKeys(root, gbk("方案一"), error);
+    const auto set = readSetKeys(root, gbk("方案一"), error);
     ASSERT_TRUE(set);
     EXPECT_EQ(error, SetReadError::None);
     EXPECT_EQ(set->kt, 0.95);
@@ -111,15 +111,15 @@ TEST(ReadSetKeys, GivesBackTheSetRoundedToTwoDecimals) {
     EXPECT_EQ(set->groups[2].m_dKx, 1.0);
 }
 
-TEST(ReadSetKeys, ReadsNumbersFromTheStartOfTheirText) {
+TEST(readSetKeys, ReadsNumbersFromTheStartOfTheirText) {
     COrvelDpData root;
-    ASSERT_TRUE(WriteSetKeys(root, "A", 1, {CEquipGroup()}));
+    ASSERT_TRUE(writeSetKeys(root, "A", {1, {CEquipGroup()}}));
     setValue(root, "A\\设备组数", std::string(" 1 groups\0", 10));
     setValue(root, "A\\同时系数", "  .5x");  // no zero byte: the value's end ends the text
     setValue(root, "A\\1\\容量", std::string("+12.5kW\0", 8));
     setValue(root, "A\\1\\用电设备", std::string("1.9\0", 4));
     SetReadError error;
-    const auto set = ReadSetKeys(root, "A", error);
+    const auto set = readSetKeys(root, "A", error);
     ASSERT_TRUE(set);
     EXPECT_EQ(set->groups.size(), 1u);
     EXPECT_EQ(set->kt, 0.5);
@@ -127,16 +127,16 @@ TEST(ReadSetKeys, ReadsNumbersFromTheStartOfTheirText) {
     EXPECT_EQ(set->groups[0].m_nPhase, 1);
 }
 
-TEST(ReadSetKeys, TakesATextWithoutDigitsAsZero) {
+TEST(readSetKeys, TakesATextWithoutDigitsAsZero) {
     COrvelDpData root;
-    ASSERT_TRUE(WriteSetKeys(root, "A", 1, exampleGroups()));
+    ASSERT_TRUE(writeSetKeys(root, "A", {1, exampleGroups()}));
     setValue(root, "A\\同时系数", std::string("x0.9\0", 5));
     setValue(root, "A\\1\\容量", std::string(".\0", 2));
     setValue(root, "A\\1\\需要系数", "");
     setValue(root, "A\\2\\用电设备", std::string("\0", 1));
     setValue(root, "A\\2\\计算电流", std::string("- 1\0", 4));
     SetReadError error;
-    const auto set = ReadSetKeys(root, "A", error);
+    const auto set = readSetKeys(root, "A", error);
     ASSERT_TRUE(set);
     EXPECT_EQ(error, SetReadError::None);
     EXPECT_EQ(set->kt, 0.0);
@@ -147,24 +147,24 @@ TEST(ReadSetKeys, TakesATextWithoutDigitsAsZero) {
     EXPECT_EQ(set->groups[1].m_dIjs, 0.0);
 }
 
-TEST(ReadSetKeys, IgnoresGroupsBeyondTheStoredCount) {
+TEST(readSetKeys, IgnoresGroupsBeyondTheStoredCount) {
     // Older writers overwrote a set key by key and left the groups of a longer set behind.
     COrvelDpData root;
-    ASSERT_TRUE(WriteSetKeys(root, "A", 1, exampleGroups()));
+    ASSERT_TRUE(writeSetKeys(root, "A", {1, exampleGroups()}));
     setValue(root, "A\\设备组数", std::string("1\0", 2));
     SetReadError error;
-    const auto set = ReadSetKeys(root, "A", error);
+    const auto set = readSetKeys(root, "A", error);
     ASSERT_TRUE(set);
     ASSERT_EQ(set->groups.size(), 1u);
     EXPECT_EQ(set->groups[0].m_dPs, 12.0);
 }
 
-TEST(ReadSetKeys, TellsAMissingSet) {
+TEST(readSetKeys, TellsAMissingSet) {
     COrvelDpData root;
-    ASSERT_TRUE(WriteSetKeys(root, "A", 1, {CEquipGroup()}));
+    ASSERT_TRUE(writeSetKeys(root, "A", {1, {CEquipGroup()}}));
     for (const QByteArray &name : {QByteArray("B"), QByteArray("a"), QByteArray(), QByteArray("A\\1")}) {
         SetReadError error = SetReadError::None;
-        EXPECT_FALSE(ReadSetKeys(root, name, error)) << name.toStdString();
+        EXPECT_FALSE(readSetKeys(root, name, error)) << name.toStdString();
         EXPECT_EQ(error, SetReadError::Missing) << name.toStdString();
     }
 }
@@ -177,10 +177,10 @@ struct Damage {
 class DamagedSet : public ::testing::TestWithParam<Damage> {};
 TEST_P(DamagedSet, IsRefusedWhole) {
     COrvelDpData root;
-    ASSERT_TRUE(WriteSetKeys(root, "A", 1, exampleGroups()));
+    ASSERT_TRUE(writeSetKeys(root, "A", {1, exampleGroups()}));
     GetParam().apply(root);
     SetReadError error = SetReadError::None;
-    EXPECT_FALSE(ReadSetKeys(root, "A", error));
+    EXPECT_FALSE(readSetKeys(root, "A", error));
     EXPECT_EQ(error, SetReadError::Damaged);
 }
 
@@ -217,9 +217,9 @@ struct NameCase {
 class SetName : public ::testing::TestWithParam<NameCase> {};
 TEST_P(SetName, IsOnePathPartOfAtMost255Bytes) {
     const QString name = QString::fromStdU16String(GetParam().name);
-    EXPECT_EQ(CheckSetName(name), GetParam().problem);
-    EXPECT_EQ(SetNameBytes(name).has_value(), GetParam().problem == SetNameProblem::None);
-    EXPECT_EQ(SetNameMessage(GetParam().problem).isEmpty(), GetParam().problem == SetNameProblem::None);
+    EXPECT_EQ(checkSetName(name), GetParam().problem);
+    EXPECT_EQ(setNameBytes(name).has_value(), GetParam().problem == SetNameProblem::None);
+    EXPECT_EQ(setNameMessage(GetParam().problem).isEmpty(), GetParam().problem == SetNameProblem::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetName,
@@ -235,13 +235,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, SetName,
                                            NameCase{u"ÿ", SetNameProblem::BadCharacter},
                                            NameCase{std::u16string(u"a\0b", 3), SetNameProblem::BadCharacter}));
 
-TEST(ListedSetNames, AreTheRootsUsableNamesInByteOrder) {
+TEST(listedSetNames, AreTheRootsUsableNamesInByteOrder) {
     COrvelDpData root;
-    for (const char *name : {"b", "中", "a", "B", "乗"}) ASSERT_TRUE(WriteSetKeys(root, gbk(name), 1, {CEquipGroup()}));
+    for (const char *name : {"b", "中", "a", "B", "乗"}) ASSERT_TRUE(writeSetKeys(root, gbk(name), {1, {CEquipGroup()}}));
     root.GetSubValueFromKey(1, "x\\y");           // a name no path can reach
     root.GetSubValueFromKey(1, "\x81\x20");       // no GBK text
     // "乗" was written as the path 81 \ "": it left the node 81 behind.
-    EXPECT_EQ(ListedSetNames(root), (QStringList{"B", "a", "b", QStringLiteral("中")}));
+    EXPECT_EQ(listedSetNames(root), (QStringList{"B", "a", "b", QStringLiteral("中")}));
 }
 
 struct AtoiCase {

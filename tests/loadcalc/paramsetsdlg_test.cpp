@@ -100,7 +100,7 @@ class ParamSetsTest : public QObject {
     void storeSets(const QList<std::pair<QString, std::vector<CEquipGroup>>> &sets) {
         COrvelDpData root;
         readFile(root);
-        for (const auto &[name, groups] : sets) QVERIFY(WriteSetKeys(root, gbk(name), 0.8, groups));
+        for (const auto &[name, groups] : sets) QVERIFY(writeSetKeys(root, gbk(name), {0.8, groups}));
         QVERIFY(root.WriteDataToOvpFile(QFile::encodeName(file()).constData()));
     }
 
