@@ -2,6 +2,7 @@
 
 #include "loadcalc/dialogs/loadcalcdlg.h"
 #include "loadcalc/folders.h"
+#include "paramstore/atomicfile.h"
 #include "paramstore/orveldpdata.h"
 #include "platform/gbk.h"
 #include "platform/numbers/fixed.h"
@@ -148,10 +149,39 @@ private:
     }
 };
 
+// Holds the file against the other copies for one operation. A folder where no lock file can
+// be made (missing, read only) has no writer to keep off: the operation goes on and meets
+// what the folder allows.
+class HeldFile {
+public:
+    explicit HeldFile(const ParamFile &file) : lock_(file.local().constData(), paramstore::kReadModifyWriteWait) {}
+    bool busy() const { return lock_.state() == paramstore::FileLock::State::Busy; }
+
+private:
+    paramstore::FileLock lock_;
+};
+
 // Reads the file into the root; Missing only when nothing lies there.
 FileOutcome readInto(const ParamFile &file, COrvelDpData &root) {
     if (root.ReadDataFromOvpFile(file.local().constData())) return FileOutcome::Done;
     return file.exists() ? FileOutcome::Unreadable : FileOutcome::Missing;
+}
+
+// The save from its reading to its writing, with the file held throughout; nothing while
+// the name is taken and the overwrite not agreed.
+std::optional<FileOutcome> saveHeld(const ParamFile &file, const QByteArray &key, const ParamSet &set, bool overwrite) {
+    const HeldFile held(file);
+    if (held.busy()) return FileOutcome::Busy;
+    // Only a file that is not there yet starts an empty tree: one that does not read is
+    // kept as it is rather than replaced by a file holding this set alone.
+    COrvelDpData root;
+    if (readInto(file, root) == FileOutcome::Unreadable) return FileOutcome::Unreadable;
+    // The new set replaces the old one whole: no group of the old set is left behind.
+    if (overwrite) root.DeleteSubKey(key.constData());
+    std::int16_t found = 0;
+    if (root.GetSubKeyIndex(found, key.constData()) >= 0) return std::nullopt;
+    if (!writeSetKeys(root, key, set)) return FileOutcome::Full;
+    return root.WriteDataToOvpFile(file.local().constData()) ? FileOutcome::Done : FileOutcome::WriteFailed;
 }
 
 }  // namespace
@@ -257,28 +287,30 @@ std::optional<ParamSet> readSetKeys(const COrvelDpData &root, const QByteArray &
     return set;
 }
 
+QString fileProblemMessage(FileOutcome outcome, const ParamFile &file) {
+    switch (outcome) {
+    case FileOutcome::Unreadable:
+        return QStringLiteral("参数文件 %1 无法读取，它可能已损坏或正被其他程序使用。").arg(file.path);
+    case FileOutcome::Busy: return QStringLiteral("参数文件 %1 正被其他程序使用，请稍后再试。").arg(file.path);
+    case FileOutcome::WriteFailed: return QStringLiteral("无法写入参数文件 %1。").arg(file.path);
+    default: return {};
+    }
+}
+
 FileOutcome saveSet(const ParamFile &file, const QString &name, const ParamSet &set,
                     const std::function<bool()> &confirmOverwrite) {
     const auto key = setNameBytes(name);
     if (!key) return FileOutcome::BadName;
-    // Only a file that is not there yet starts an empty tree: one that does not read is
-    // kept as it is rather than replaced by a file holding this set alone.
-    COrvelDpData root;
-    if (readInto(file, root) == FileOutcome::Unreadable) return FileOutcome::Unreadable;
-    std::int16_t found = 0;
-    if (root.GetSubKeyIndex(found, key->constData()) >= 0) {
-        if (!confirmOverwrite()) return FileOutcome::Declined;
-        // The new set replaces the old one whole: no group of the old set is left behind.
-        root.DeleteSubKey(key->constData());
-    }
-    if (!writeSetKeys(root, *key, set)) return FileOutcome::Full;
-    return root.WriteDataToOvpFile(file.local().constData()) ? FileOutcome::Done : FileOutcome::WriteFailed;
+    if (const auto saved = saveHeld(file, *key, set, false)) return *saved;
+    // The question waits on the user: the file is not held meanwhile, and is read afresh.
+    if (!confirmOverwrite()) return FileOutcome::Declined;
+    return *saveHeld(file, *key, set, true);
 }
 
 LoadedSet loadSet(const ParamFile &file, const QString &name) {
     COrvelDpData root;
-    const FileOutcome read = readInto(file, root);
-    if (read == FileOutcome::Unreadable) return {read, {}};
+    const FileOutcome read = readSetFile(file, root);
+    if (read == FileOutcome::Unreadable || read == FileOutcome::Busy) return {read, {}};
     SetReadError error = SetReadError::Missing;
     const auto key = setNameBytes(name);
     auto set = key ? readSetKeys(root, *key, error) : std::nullopt;
@@ -286,9 +318,18 @@ LoadedSet loadSet(const ParamFile &file, const QString &name) {
     return {FileOutcome::Done, std::move(*set)};
 }
 
-FileOutcome readSetFile(const ParamFile &file, COrvelDpData &root) { return readInto(file, root); }
+FileOutcome readSetFile(const ParamFile &file, COrvelDpData &root) {
+    const HeldFile held(file);
+    if (held.busy()) {
+        root.ClearDataFromMemory();
+        return FileOutcome::Busy;
+    }
+    return readInto(file, root);
+}
 
 FileOutcome deleteSets(const ParamFile &file, const std::vector<QByteArray> &names) {
+    const HeldFile held(file);
+    if (held.busy()) return FileOutcome::Busy;
     COrvelDpData root;
     const FileOutcome read = readInto(file, root);
     if (read == FileOutcome::Missing) return FileOutcome::Done;

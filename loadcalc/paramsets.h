@@ -72,6 +72,10 @@ enum class FileOutcome {
     Damaged,      // the set lacks keys or holds what does not read
 };
 
+// The sentence that names the file and what kept an operation from it (Unreadable, Busy or
+// WriteFailed); the dialogs add what that means for the operation. Empty for the others.
+QString fileProblemMessage(FileOutcome outcome, const ParamFile &file);
+
 // Each operation holds the file against the other copies of the program from its reading to
 // its writing, so that no change of theirs is lost in between.
 

@@ -6,15 +6,8 @@
 #include "platform/dialogs/appmessage.h"
 
 namespace loadcalc {
-namespace {
 
 using platform::dialogs::appMessageBox;
-
-QString unreadable(const ParamFile &file) {
-    return QStringLiteral("参数文件 %1 无法读取，它可能已损坏或正被其他程序使用。").arg(file.path);
-}
-
-}  // namespace
 
 void CLoadcalcDlg::OnReadParams() {
     CReadParamDlg dlg(this);
@@ -39,25 +32,26 @@ void CLoadcalcDlg::SaveParamSet(const QString &name) {
     case FileOutcome::Done:
     case FileOutcome::Declined: return;
     case FileOutcome::BadName: appMessageBox(this, setNameMessage(checkSetName(name))); return;
-    case FileOutcome::Unreadable: appMessageBox(this, unreadable(file) + notSaved); return;
     case FileOutcome::Full:
         appMessageBox(this, QStringLiteral("参数文件中的数据已达上限，计算参数“%1”无法存入。").arg(name) + notSaved);
         return;
-    default: appMessageBox(this, QStringLiteral("无法写入参数文件 %1。").arg(file.path) + notSaved); return;
+    default: appMessageBox(this, fileProblemMessage(outcome, file) + notSaved); return;
     }
 }
 
 void CLoadcalcDlg::LoadParamSet(const QString &name) {
     const ParamFile file;
     const LoadedSet loaded = loadSet(file, name);
+    // The dialog keeps its groups unless the set is taken whole.
     switch (loaded.outcome) {
     case FileOutcome::Done: break;
-    // The dialog keeps its groups: a set is taken whole or not at all.
-    case FileOutcome::Unreadable: appMessageBox(this, unreadable(file) + QStringLiteral("计算参数未读入。")); return;
+    case FileOutcome::Missing:
+        appMessageBox(this, QStringLiteral("参数文件中没有名为“%1”的计算参数。").arg(name));
+        return;
     case FileOutcome::Damaged:
         appMessageBox(this, QStringLiteral("计算参数“%1”的数据不完整或已损坏，未能读入。").arg(name));
         return;
-    default: appMessageBox(this, QStringLiteral("参数文件中没有名为“%1”的计算参数。").arg(name)); return;
+    default: appMessageBox(this, fileProblemMessage(loaded.outcome, file) + QStringLiteral("计算参数未读入。")); return;
     }
     m_nGroupCount = static_cast<int>(loaded.set.groups.size());
     m_dKt = loaded.set.kt;

@@ -32,12 +32,12 @@ void CReadParamDlg::DoDataExchange(platform::dialogs::DataExchange &dx) {
 
 bool CReadParamDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    // A file that is not there yet is an empty list; one that is there but does not read
+    // A file that is not there yet is an empty list; one that is there but cannot be read
     // is said so, and stays untouched: with no names listed nothing is deleted or written.
     const ParamFile file;
-    if (readSetFile(file, m_ParamData) == FileOutcome::Unreadable)
-        platform::dialogs::appMessageBox(
-            parentWidget(), QStringLiteral("参数文件 %1 无法读取，它可能已损坏或正被其他程序使用。").arg(file.path));
+    const FileOutcome read = readSetFile(file, m_ParamData);
+    if (read != FileOutcome::Done && read != FileOutcome::Missing)
+        platform::dialogs::appMessageBox(parentWidget(), fileProblemMessage(read, file));
     m_lstNames->addItems(listedSetNames(m_ParamData));
     UpdateReadButtons();
     return true;
@@ -74,9 +74,10 @@ void CReadParamDlg::OnDeleteSet() {
 // saved while the list was open stay.
 void CReadParamDlg::WriteBackSets() {
     const ParamFile file;
-    if (deleteSets(file, deleted_) != FileOutcome::Done)
-        platform::dialogs::appMessageBox(
-            this, QStringLiteral("无法写入参数文件 %1。删除的计算参数仍留在文件中。").arg(file.path));
+    const FileOutcome outcome = deleteSets(file, deleted_);
+    if (outcome != FileOutcome::Done)
+        platform::dialogs::appMessageBox(this, fileProblemMessage(outcome, file) +
+                                                   QStringLiteral("删除的计算参数仍留在文件中。"));
 }
 
 void CReadParamDlg::OnOK() {

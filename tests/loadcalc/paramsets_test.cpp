@@ -5,11 +5,17 @@
 #include "platform/gbk.h"
 #include "platform/numbers/leadingint.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <climits>
 #include <functional>
+#include <random>
 #include <string>
+#include <thread>
 
 namespace loadcalc {
 namespace {
@@ -77,6 +83,48 @@ TEST(writeSetKeys, StoresAnEmptyVoltageAsTheZeroByteAlone) {
     COrvelDpData root;
     ASSERT_TRUE(writeSetKeys(root, "A", {1, {CEquipGroup()}}));
     EXPECT_EQ(valueAt(root, "A\\1\\额定电压"), std::string(1, '\0'));
+}
+
+// The tree a save leaves is the one that setting every key by its whole path gives, in the
+// order of the keys: first the count and Kt, then group by group.
+TEST(writeSetKeys, GivesTheTreeOfEveryKeySetByItsPath) {
+    for (const int n : {1, 9, 10, 11, 100, 123, 1000}) {
+        std::vector<CEquipGroup> groups;
+        for (int i = 0; i < n; ++i)
+            groups.emplace_back(i, 0.5, 0.8, i % 2, i * 0.5, i * 0.25, i * 0.75, i * 1.5, QString::number(i));
+        COrvelDpData reference;
+        auto put = [&](const QByteArray &path, const QByteArray &text) {
+            reference.SetSubValue(path.constData(), static_cast<std::int16_t>(text.size() + 1),
+                                  reinterpret_cast<const unsigned char *>(text.constData()));
+        };
+        const QByteArray set = gbk("方案");
+        put(set + '\\' + gbk("设备组数"), QByteArray::number(n));
+        put(set + '\\' + gbk("同时系数"), "0.90");
+        for (int i = 1; i <= n; ++i) {
+            const CEquipGroup &g = groups[static_cast<size_t>(i - 1)];
+            const QByteArray group = set + '\\' + QByteArray::number(i) + '\\';
+            put(group + gbk("额定电压"), g.m_strVoltage.toLatin1());
+            put(group + gbk("容量"), QByteArray::number(g.m_dPs, 'f', 2));
+            put(group + gbk("需要系数"), "0.50");
+            put(group + gbk("功率因数"), "0.80");
+            put(group + gbk("用电设备"), QByteArray::number(g.m_nPhase));
+            put(group + gbk("有功负荷"), QByteArray::number(g.m_dPjs, 'f', 2));
+            put(group + gbk("无功负荷"), QByteArray::number(g.m_dQjs, 'f', 2));
+            put(group + gbk("视在负荷"), QByteArray::number(g.m_dSjs, 'f', 2));
+            put(group + gbk("计算电流"), QByteArray::number(g.m_dIjs, 'f', 2));
+        }
+        COrvelDpData root;
+        ASSERT_TRUE(writeSetKeys(root, set, {0.9, groups})) << n;
+        unsigned char *expected = nullptr;
+        unsigned char *written = nullptr;
+        const std::int32_t expectedLength = reference.WriteDataToBuffer(expected);
+        const std::int32_t writtenLength = root.WriteDataToBuffer(written);
+        EXPECT_EQ(std::string(reinterpret_cast<char *>(written), static_cast<size_t>(writtenLength)),
+                  std::string(reinterpret_cast<char *>(expected), static_cast<size_t>(expectedLength)))
+            << n << " groups";
+        delete[] expected;
+        delete[] written;
+    }
 }
 
 TEST(writeSetKeys, RefusesASetTheRootHasNoRoomFor) {
@@ -242,6 +290,81 @@ TEST(listedSetNames, AreTheRootsUsableNamesInByteOrder) {
     root.GetSubValueFromKey(1, "\x81\x20");       // no GBK text
     // "乗" was written as the path 81 \ "": it left the node 81 behind.
     EXPECT_EQ(listedSetNames(root), (QStringList{"B", "a", "b", QStringLiteral("中")}));
+}
+
+// Two copies of the program saving into one file at the same time, each its own sets, with
+// the pauses of users between their saves: no set that was saved is lost, a save that is
+// refused says that the file is in use, and the file stays whole.
+TEST(saveSet, TwoCopiesSavingIntoOneFileLoseNoSet) {
+    QTemporaryDir folders;
+    qputenv("ELECSUITE_DRIVE_C", folders.filePath(QStringLiteral("c")).toLocal8Bit());
+    qputenv("ELECSUITE_REGISTRY", folders.filePath(QStringLiteral("registry.reg")).toLocal8Bit());
+    ASSERT_TRUE(QDir().mkpath(folders.filePath(QStringLiteral("c/User"))));
+    const ParamFile file;
+    {
+        // Sets stored before, so that each save has a file of some size to read and write.
+        COrvelDpData root;
+        for (int i = 0; i < 400; ++i)
+            ASSERT_TRUE(writeSetKeys(root, "old" + QByteArray::number(i), {1, {CEquipGroup()}}));
+        ASSERT_TRUE(root.WriteDataToOvpFile(file.local().constData()));
+    }
+    constexpr int kSaves = 60;
+    const ParamSet set{0.5, exampleGroups()};
+    auto saveAll = [&](char copy, std::vector<FileOutcome> &outcomes) {
+        std::mt19937 pause(static_cast<unsigned>(copy));
+        for (int i = 0; i < kSaves; ++i) {
+            outcomes.push_back(saveSet(file, QString(QChar(copy)) + QString::number(i), set, [] { return true; }));
+            std::this_thread::sleep_for(std::chrono::microseconds(pause() % 3000));
+        }
+    };
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        std::vector<FileOutcome> outcomes;
+        saveAll('c', outcomes);
+        const bool sent = ::write(pipeFds[1], outcomes.data(), outcomes.size() * sizeof(FileOutcome)) ==
+                          static_cast<ssize_t>(outcomes.size() * sizeof(FileOutcome));
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    std::vector<FileOutcome> ours;
+    saveAll('p', ours);
+    std::vector<FileOutcome> theirs(kSaves);
+    std::size_t got = 0;
+    while (got < theirs.size() * sizeof(FileOutcome)) {
+        const ssize_t n = ::read(pipeFds[0], reinterpret_cast<char *>(theirs.data()) + got,
+                                 theirs.size() * sizeof(FileOutcome) - got);
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(got, theirs.size() * sizeof(FileOutcome));
+
+    COrvelDpData root;
+    ASSERT_EQ(readSetFile(file, root), FileOutcome::Done);
+    EXPECT_EQ(listedSetNames(root).filter(QStringLiteral("old")).size(), 400);
+    int saved = 0;
+    for (const auto &[copy, outcomes] : {std::pair{'p', &ours}, std::pair{'c', &theirs}}) {
+        for (int i = 0; i < kSaves; ++i) {
+            const QByteArray name = copy + QByteArray::number(i);
+            const FileOutcome outcome = (*outcomes)[static_cast<size_t>(i)];
+            SetReadError error;
+            if (outcome == FileOutcome::Done) {
+                ++saved;
+                EXPECT_TRUE(readSetKeys(root, name, error)) << name.constData() << " was saved and is lost";
+            } else {
+                EXPECT_EQ(outcome, FileOutcome::Busy) << name.constData();
+                EXPECT_FALSE(readSetKeys(root, name, error)) << name.constData();
+            }
+        }
+    }
+    EXPECT_GT(saved, kSaves);  // the copies took turns rather than refusing each other
 }
 
 struct AtoiCase {

@@ -33,8 +33,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
 #include <functional>
 #include <optional>
 
@@ -501,15 +503,19 @@ private slots:
         QCOMPARE(fileBytes(), QByteArray("<missing>"));
     }
 
-    // The file is there but does not read: damaged, or held by another program. Saving keeps
-    // it as it is, and the list says so and shows nothing.
+    // The file is there but cannot be read: damaged, or held by another copy of the program
+    // for longer than a save waits. Saving keeps it as it is, and the list says so and shows
+    // nothing.
     void unreadableFileIsKept_data() {
         QTest::addColumn<bool>("locked");
-        QTest::newRow("damaged") << false;
-        QTest::newRow("locked") << true;
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("damaged") << false
+                                 << QStringLiteral("参数文件 %1 无法读取，它可能已损坏或正被其他程序使用。").arg(file());
+        QTest::newRow("locked") << true << QStringLiteral("参数文件 %1 正被其他程序使用，请稍后再试。").arg(file());
     }
     void unreadableFileIsKept() {
         QFETCH(bool, locked);
+        QFETCH(QString, shown);
         storeSets({{QStringLiteral("A"), {CEquipGroup()}}});
         if (!locked) {
             QFile f(file());
@@ -519,7 +525,6 @@ private slots:
         const QByteArray before = fileBytes();
         std::optional<ForeignLock> lock;
         if (locked) QVERIFY(lock.emplace(file()).held);
-        const QString shown = QStringLiteral("参数文件 %1 无法读取，它可能已损坏或正被其他程序使用。").arg(file());
 
         saveAs(QStringLiteral("B"));
         QCOMPARE(boxes->texts(), QStringList{shown + QStringLiteral("计算参数未保存。")});
@@ -541,18 +546,42 @@ private slots:
         QVERIFY(!QFile::exists(file()));
     }
 
+    // The deletions cannot reach the file: another copy holds it past the wait, or the
+    // write fails (here a file size limit cuts it short).
+    void failedWriteBackKeepsTheSets_data() {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("locked") << true
+                                << QStringLiteral("参数文件 %1 正被其他程序使用，请稍后再试。删除的计算参数仍留在文件中。")
+                                       .arg(file());
+        QTest::newRow("writeFails") << false
+                                    << QStringLiteral("无法写入参数文件 %1。删除的计算参数仍留在文件中。").arg(file());
+    }
     void failedWriteBackKeepsTheSets() {
+        QFETCH(bool, locked);
+        QFETCH(QString, message);
         storeSets({{QStringLiteral("A"), {CEquipGroup()}}, {QStringLiteral("B"), {CEquipGroup()}}});
         const QByteArray before = fileBytes();
         whileModal<CReadParamDlg>(IDC_READ_PARAMS, [&](CReadParamDlg *d) {
             clickItem(d, 0);
             QTest::mouseClick(d->m_btnDelete, Qt::LeftButton);
-            const ForeignLock lock(file());
-            QVERIFY(lock.held);
-            QTest::mouseClick(buttonOf(d, platform::dialogs::IDCANCEL), Qt::LeftButton);
+            if (locked) {
+                const ForeignLock lock(file());
+                QVERIFY(lock.held);
+                QTest::mouseClick(buttonOf(d, platform::dialogs::IDCANCEL), Qt::LeftButton);
+            } else {
+                rlimit saved{};
+                QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+                const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+                rlimit limited = saved;
+                limited.rlim_cur = 40;
+                QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+                QTest::mouseClick(buttonOf(d, platform::dialogs::IDCANCEL), Qt::LeftButton);
+                ::setrlimit(RLIMIT_FSIZE, &saved);
+                std::signal(SIGXFSZ, oldHandler);
+            }
         });
-        QCOMPARE(boxes->texts(),
-                 QStringList{QStringLiteral("无法写入参数文件 %1。删除的计算参数仍留在文件中。").arg(file())});
+        QCOMPARE(boxes->texts(), QStringList{message});
         QCOMPARE(fileBytes(), before);
     }
 
@@ -565,6 +594,8 @@ private slots:
         QTest::newRow("fileGone") << 2 << QStringLiteral("参数文件中没有名为“A”的计算参数。");
         QTest::newRow("fileDamaged")
             << 3 << QStringLiteral("参数文件 %1 无法读取，它可能已损坏或正被其他程序使用。计算参数未读入。").arg(file());
+        QTest::newRow("fileBusy") << 4
+                                  << QStringLiteral("参数文件 %1 正被其他程序使用，请稍后再试。计算参数未读入。").arg(file());
     }
     void loadThatFailsChangesNothing() {
         QFETCH(int, fault);
@@ -573,6 +604,7 @@ private slots:
                    {QStringLiteral("B"), {CEquipGroup()}}});
         typeAndLeave(IDC_PS, QStringLiteral("3"));
         typeAndLeave(IDC_KT, QStringLiteral("0.6"));
+        std::optional<ForeignLock> lock;  // held until the load has run
         whileModal<CReadParamDlg>(IDC_READ_PARAMS, [&](CReadParamDlg *d) {
             clickItem(d, 0);
             COrvelDpData root;
@@ -587,6 +619,7 @@ private slots:
                 QFile f(file());
                 QVERIFY(f.open(QIODevice::WriteOnly));
             }
+            if (fault == 4) QVERIFY(lock.emplace(file()).held);
             QTest::mouseClick(buttonOf(d, platform::dialogs::IDOK), Qt::LeftButton);
         });
         QCOMPARE(boxes->texts(), QStringList{message});
