@@ -29,7 +29,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -137,28 +136,19 @@ class ParamSetsTest : public QObject {
     }
 
     // Presses `button` of the main dialog and runs `action` on the modal dialog of type T it
-    // opens, inside that dialog's modal loop. A dialog the action leaves open is cancelled,
-    // so that a failed check cannot keep the loop running.
+    // opens, once that dialog is the active window: a dialog with an owner counts as active
+    // while its owner is, before its own activation has arrived and with it the focus. A
+    // dialog the action leaves open is cancelled, so that a failed check cannot keep the loop
+    // running.
     template <class T>
     void whileModal(int button, const std::function<void(T *)> &action) {
-        bool ran = false;
-        QTimer poll;
-        poll.setInterval(5);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto *modal = dynamic_cast<T *>(QApplication::activeModalWidget());
-            if (!modal || ran) return;
-            ran = true;
-            poll.stop();
-            if (QTest::qWaitForWindowActive(modal)) action(modal);
-            else QTest::qFail("the dialog did not become active", __FILE__, __LINE__);
-            if (modal->isVisible()) {
-                QTest::qFail("the dialog is still open", __FILE__, __LINE__);
-                static_cast<QDialog *>(modal)->reject();
-            }
+        bool closed = false;
+        const bool ran = dialogdriver::whileOpen<T>(dlg->item<QPushButton>(button), [&](T &d) {
+            action(&d);
+            closed = !d.isVisible();
         });
-        poll.start();
-        click(button);
-        QVERIFY2(ran, "no dialog of the expected kind opened");
+        QVERIFY2(ran, "no dialog of the expected kind opened and became the active window");
+        QVERIFY2(closed, "the dialog is still open");
         QVERIFY(QTest::qWaitForWindowActive(dlg));
     }
     static QPushButton *buttonOf(QDialog *d, int id) { return d->findChild<QPushButton *>(QString::number(id)); }
