@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +22,42 @@
 #include <QTreeWidget>
 
 namespace platform::dialogs {
+namespace {
+
+// A list box or list control with no row selected answers Home, End and the arrow keys as the
+// platform's do: Home, the arrow keys and Page Up select the first row, End the last, as a
+// click selects it. Qt keeps a current row without selecting it (the first, once the list has
+// the focus), and a key that lands on the current row selects nothing.
+class SelectsByKeys : public QObject {
+public:
+    explicit SelectsByKeys(QAbstractItemView *view) : QObject(view), view_(view) { view->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched != view_ || event->type() != QEvent::KeyPress) return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || view_->selectionModel()->hasSelection())
+            return false;
+        const int rows = view_->model()->rowCount(view_->rootIndex());
+        if (rows == 0) return false;
+        int row;
+        switch (key->key()) {
+        case Qt::Key_Home:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp: row = 0; break;
+        case Qt::Key_End: row = rows - 1; break;
+        default: return false;
+        }
+        // In single selection the current row becomes the selected one.
+        view_->setCurrentIndex(view_->model()->index(row, 0, view_->rootIndex()));
+        return true;
+    }
+
+private:
+    QAbstractItemView *view_;
+};
+
+}  // namespace
 
 Dialog::Dialog(const DialogTemplate &tpl, QWidget *parent) : QDialog(parent) {
     setObjectName(QString::number(tpl.id));
@@ -95,11 +132,16 @@ QWidget *Dialog::createControl(const ControlTemplate &c, QWidget *&previous, QBu
         if (c.style & AutoBuddy) upDown->setBuddy(previous, c.style & ArrowKeys);
         return upDown;
     }
-    case ControlKind::ListBox: return new QListWidget(this);
+    case ControlKind::ListBox: {
+        auto *list = new QListWidget(this);
+        new SelectsByKeys(list);
+        return list;
+    }
     case ControlKind::ListView: {
         auto *list = new QTreeWidget(this);
         list->setRootIsDecorated(false);
         list->header()->setSectionsClickable(false);
+        new SelectsByKeys(list);
         return list;
     }
     case ControlKind::Frame: {

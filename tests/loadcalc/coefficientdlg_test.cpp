@@ -177,6 +177,34 @@ private slots:
         QVERIFY(boxes->boxes.empty());
     }
 
+    // With no row selected (the bottom one deleted), the list answers the keys as a list
+    // control does: Home and the arrow keys select the first row, End the last. A row chosen
+    // so is not loaded.
+    void keysSelectFromNoSelection_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("home") << "Home" << 0;
+        QTest::newRow("end") << "End" << 1;
+        QTest::newRow("down") << "Down" << 0;
+        QTest::newRow("up") << "Up" << 0;
+        QTest::newRow("downDown") << "Down, Down" << 1;
+    }
+    void keysSelectFromNoSelection() {
+        QFETCH(QString, keys);
+        QFETCH(int, selected);
+        QVERIFY(run([&](CCoefficientDlg &d) {
+            clickRow(d, 2);
+            click(d, IDC_DELETE_ROW);
+            QCOMPARE(d.selectedRow(), -1);
+            d.m_list->setFocus(Qt::TabFocusReason);
+            const QKeySequence sequence = QKeySequence::fromString(keys);
+            for (int i = 0; i < sequence.count(); ++i) QTest::keyClick(d.m_list, sequence[i].key());
+            QCOMPARE(d.selectedRow(), selected);
+            QCOMPARE(fields(d), (QStringList{"通风机", "0.7-0.8", "0.8"}));
+        }));
+        QVERIFY(boxes->boxes.empty());
+    }
+
     void okHandsBackTheFactors_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("kx");

@@ -440,6 +440,41 @@ private slots:
         QCOMPARE(boxes->texts(), QStringList());
     }
 
+    // Tabbed into, the list answers the keys as a list box does: with no set selected, Home
+    // and the arrow keys select the first set, End the last; each selection enables 确认 and
+    // 删除 as a click does.
+    void keysSelectInTheList_data() {
+        QTest::addColumn<int>("sets");  // stored: a, b, c, … as many
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("home") << 3 << "Home" << "a";
+        QTest::newRow("end") << 3 << "End" << "c";
+        QTest::newRow("homeOfOne") << 1 << "Home" << "a";
+        QTest::newRow("endOfOne") << 1 << "End" << "a";
+        QTest::newRow("down") << 3 << "Down" << "a";
+        QTest::newRow("up") << 3 << "Up" << "a";
+        QTest::newRow("downDown") << 3 << "Down, Down" << "b";
+        QTest::newRow("endUp") << 3 << "End, Up" << "b";
+        QTest::newRow("downEndHome") << 3 << "Down, End, Home" << "a";
+        QTest::newRow("empty") << 0 << "Home, End, Down" << "";
+    }
+    void keysSelectInTheList() {
+        QFETCH(int, sets);
+        QFETCH(QString, keys);
+        QFETCH(QString, chosen);
+        for (int i = 0; i < sets; ++i) storeSets({{QString(QChar(u'a' + i)), {CEquipGroup()}}});
+        whileModal<CReadParamDlg>(IDC_READ_PARAMS, [&](CReadParamDlg *d) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), d->m_lstNames);
+            const QKeySequence sequence = QKeySequence::fromString(keys);
+            for (int i = 0; i < sequence.count(); ++i) QTest::keyClick(d->m_lstNames, sequence[i].key());
+            QCOMPARE(selected(d), chosen.isEmpty() ? QStringList() : QStringList{chosen});
+            QCOMPARE(buttonOf(d, platform::dialogs::IDOK)->isEnabled(), !chosen.isEmpty());
+            QCOMPARE(d->m_btnDelete->isEnabled(), !chosen.isEmpty());
+            QTest::keyClick(d->m_lstNames, Qt::Key_Escape);
+        });
+    }
+
     void deleteThenLoadWritesAndLoads() {
         storeSets({{QStringLiteral("x"), {CEquipGroup()}},
                    {QStringLiteral("y"), std::vector<CEquipGroup>(3, CEquipGroup(1, 1, 1, 0, 1, 0, 1, 1, "0.22"))}});
