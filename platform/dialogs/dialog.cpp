@@ -19,7 +19,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace platform::dialogs {
 namespace {
@@ -56,6 +58,28 @@ public:
 private:
     QAbstractItemView *view_;
 };
+
+// Rows as tall as the glyphs of the list's font, with a pixel of space above and below. The
+// Chinese faces that stand in for the platform's fill their whole cell and reach below it:
+// in rows of the bare font height the glyphs of one row touch the next.
+class SpacedRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QFontMetrics metrics(option.font);
+        const int glyphs = std::max(metrics.height(), metrics.boundingRect(QStringLiteral("国Ag")).height());
+        size.setHeight(std::max(size.height(), glyphs + 2));
+        return size;
+    }
+};
+
+// The platform's list box and list control: rows spaced for their glyphs, and selection by
+// the keys.
+void asPlatformList(QAbstractItemView *view) {
+    view->setItemDelegate(new SpacedRows(view));
+    new SelectsByKeys(view);
+}
 
 }  // namespace
 
@@ -134,14 +158,14 @@ QWidget *Dialog::createControl(const ControlTemplate &c, QWidget *&previous, QBu
     }
     case ControlKind::ListBox: {
         auto *list = new QListWidget(this);
-        new SelectsByKeys(list);
+        asPlatformList(list);
         return list;
     }
     case ControlKind::ListView: {
         auto *list = new QTreeWidget(this);
         list->setRootIsDecorated(false);
         list->header()->setSectionsClickable(false);
-        new SelectsByKeys(list);
+        asPlatformList(list);
         return list;
     }
     case ControlKind::Frame: {

@@ -130,6 +130,12 @@ private slots:
             QCOMPARE(fields(d), (QStringList{"冷加工机床", "0.16-0.2", "0.5"}));
             QCOMPARE(buttons(d), QStringLiteral("11101"));
             QCOMPARE(QApplication::focusWidget(), d.GetDlgItem(platform::dialogs::IDOK));
+            // Each row is taller than the glyphs of its text: those of one row keep off the next.
+            const QFontMetrics metrics(d.m_list->font());
+            for (int i = 0; i < d.m_list->topLevelItemCount(); ++i) {
+                QTreeWidgetItem *row = d.m_list->topLevelItem(i);
+                QVERIFY(d.m_list->visualItemRect(row).height() > metrics.boundingRect(row->text(0)).height());
+            }
             // The selection stays visible while the list has no focus.
             QCOMPARE(d.m_list->palette().color(QPalette::Inactive, QPalette::Highlight),
                      d.m_list->palette().color(QPalette::Active, QPalette::Highlight));

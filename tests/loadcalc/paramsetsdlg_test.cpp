@@ -147,9 +147,10 @@ class ParamSetsTest : public QObject {
             action(&d);
             closed = !d.isVisible();
         });
+        const bool mainActive = QTest::qWaitForWindowActive(dlg);
         QVERIFY2(ran, "no dialog of the expected kind opened and became the active window");
         QVERIFY2(closed, "the dialog is still open");
-        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        QVERIFY(mainActive);
     }
     static QPushButton *buttonOf(QDialog *d, int id) { return d->findChild<QPushButton *>(QString::number(id)); }
 
@@ -681,6 +682,12 @@ private slots:
         whileModal<CReadParamDlg>(IDC_READ_PARAMS, [&](CReadParamDlg *d) {
             clickItem(d, 1);
             check(d, readParamDialogTemplate(), QStringLiteral("readparam.png"));
+            // Each item is taller than the glyphs of its text: those of one keep off the next.
+            const QFontMetrics metrics(d->m_lstNames->font());
+            for (int i = 0; i < d->m_lstNames->count(); ++i) {
+                QListWidgetItem *item = d->m_lstNames->item(i);
+                QVERIFY(d->m_lstNames->visualItemRect(item).height() > metrics.boundingRect(item->text()).height());
+            }
             QTest::keyClick(d, Qt::Key_Escape);
         });
         whileModal<CSaveParamDlg>(IDC_SAVE_PARAMS, [&](CSaveParamDlg *d) {
