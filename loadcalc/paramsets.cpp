@@ -319,15 +319,16 @@ LoadedSet loadSet(const ParamFile &file, const QString &name) {
 }
 
 FileOutcome readSetFile(const ParamFile &file, COrvelDpData &root) {
+    root.ClearDataFromMemory();
+    // No lock file is made beside a file that is not there.
+    if (!file.exists()) return FileOutcome::Missing;
     const HeldFile held(file);
-    if (held.busy()) {
-        root.ClearDataFromMemory();
-        return FileOutcome::Busy;
-    }
+    if (held.busy()) return FileOutcome::Busy;
     return readInto(file, root);
 }
 
 FileOutcome deleteSets(const ParamFile &file, const std::vector<QByteArray> &names) {
+    if (!file.exists()) return FileOutcome::Done;
     const HeldFile held(file);
     if (held.busy()) return FileOutcome::Busy;
     COrvelDpData root;

@@ -526,7 +526,7 @@ private slots:
             QTest::mouseClick(buttonOf(d, platform::dialogs::IDCANCEL), Qt::LeftButton);
         });
         QCOMPARE(boxes->texts(), QStringList());
-        QCOMPARE(fileBytes(), QByteArray("<missing>"));
+        QCOMPARE(QDir(userFolder()).entryList(QDir::Files), QStringList());
     }
 
     // The file is there but cannot be read: damaged, or held by another copy of the program
