@@ -4,11 +4,14 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace paramstore {
 
@@ -60,19 +63,81 @@ int createTemporary(const std::string &target, std::string &name) {
 
 }  // namespace
 
-FileLock::FileLock(const char *path) {
-    const std::string lockPath = std::string(path) + ".lock";
-    fd_ = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd_ < 0) return;
+namespace {
+
+// The lock files this process holds, each once, with the thread that holds it and how often.
+struct HeldLock {
+    dev_t device;
+    ino_t inode;
+    int fd;
+    std::thread::id owner;
+    int depth;
+};
+std::mutex heldMutex;
+std::vector<HeldLock> heldLocks;
+
+std::vector<HeldLock>::iterator findHeld(dev_t device, ino_t inode) {
+    return std::find_if(heldLocks.begin(), heldLocks.end(),
+                        [&](const HeldLock &h) { return h.device == device && h.inode == inode; });
+}
+
+enum class Attempt { Taken, Busy, Failed };
+
+// Takes the lock on the open lock file `fd` when no one holds it, or when this thread does
+// already; `fd` then belongs to the table or is closed.
+Attempt tryLock(int fd, dev_t device, ino_t inode) {
+    const std::lock_guard guard(heldMutex);
+    const auto held = findHeld(device, inode);
+    if (held != heldLocks.end()) {
+        if (held->owner != std::this_thread::get_id()) return Attempt::Busy;
+        ++held->depth;
+        ::close(fd);
+        return Attempt::Taken;
+    }
     int result;
     do {
-        result = ::flock(fd_, LOCK_EX | LOCK_NB);
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (result != 0 && errno == EINTR);
-    state_ = result == 0 ? State::Held : State::Busy;
+    if (result != 0) return errno == EWOULDBLOCK ? Attempt::Busy : Attempt::Failed;
+    heldLocks.push_back({device, inode, fd, std::this_thread::get_id(), 1});
+    return Attempt::Taken;
+}
+
+}  // namespace
+
+FileLock::FileLock(const char *path, std::chrono::milliseconds wait) {
+    const std::string lockPath = std::string(path) + ".lock";
+    const int fd = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return;
+    }
+    device_ = st.st_dev;
+    inode_ = st.st_ino;
+    // The holder is asked again every few milliseconds until the wait is over.
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        const Attempt attempt = tryLock(fd, device_, inode_);
+        if (attempt == Attempt::Taken) {
+            state_ = State::Held;
+            return;
+        }
+        if (attempt == Attempt::Failed || std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ::close(fd);
+    state_ = State::Busy;
 }
 
 FileLock::~FileLock() {
-    if (fd_ >= 0) ::close(fd_);
+    if (state_ != State::Held) return;
+    const std::lock_guard guard(heldMutex);
+    const auto held = findHeld(device_, inode_);
+    if (held == heldLocks.end() || --held->depth > 0) return;
+    ::close(held->fd);
+    heldLocks.erase(held);
 }
 
 bool isRegularFile(const char *path) {

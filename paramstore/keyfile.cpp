@@ -1,5 +1,6 @@
 #include "paramstore/keyfile.h"
 
+#include "paramstore/atomicfile.h"
 #include "paramstore/orveldpdata.h"
 
 #include <sys/stat.h>
@@ -12,6 +13,17 @@ bool isMissing(const char *path) {
     struct stat st {};
     return ::lstat(path, &st) != 0 && errno == ENOENT;
 }
+
+// Holds the file from the reading to the writing, so that no other operation's change is
+// lost in between; false when another holds it past the wait.
+class HeldFile {
+public:
+    explicit HeldFile(const char *path) : lock_(path, paramstore::kReadModifyWriteWait) {}
+    bool held() const { return lock_.state() != paramstore::FileLock::State::Busy; }
+
+private:
+    paramstore::FileLock lock_;
+};
 
 }  // namespace
 
@@ -38,6 +50,8 @@ std::int16_t WriteValueToFile(const std::int16_t *pLength, const unsigned char *
     if (!pLength || !pszFilePath) return 0;
     const std::int16_t length = *pLength;
     const unsigned char *value = ppValue ? *ppValue : nullptr;
+    const HeldFile file(pszFilePath);
+    if (!file.held()) return 0;
     COrvelDpData root;
     // Only a missing file starts from an empty tree: one that does not read is kept as it is.
     if (!root.ReadDataFromOvpFile(pszFilePath) && !isMissing(pszFilePath)) return 0;
@@ -47,6 +61,10 @@ std::int16_t WriteValueToFile(const std::int16_t *pLength, const unsigned char *
 }
 
 std::int16_t DeleteKeyInFile(const char *pszKeyPath, const char *pszFilePath) {
+    // No lock file is made beside what is no file: there is nothing to change.
+    if (!pszFilePath || !paramstore::isRegularFile(pszFilePath)) return 0;
+    const HeldFile file(pszFilePath);
+    if (!file.held()) return 0;
     COrvelDpData root;
     return root.ReadDataFromOvpFile(pszFilePath) && root.DeleteSubKey(pszKeyPath) &&
                    root.WriteDataToOvpFile(pszFilePath)
@@ -55,6 +73,10 @@ std::int16_t DeleteKeyInFile(const char *pszKeyPath, const char *pszFilePath) {
 }
 
 std::int16_t RenameKeyInFile(const char *pszKeyPath, const char *pszNewName, const char *pszFilePath) {
+    // No lock file is made beside what is no file: there is nothing to change.
+    if (!pszFilePath || !paramstore::isRegularFile(pszFilePath)) return 0;
+    const HeldFile file(pszFilePath);
+    if (!file.held()) return 0;
     COrvelDpData root;
     return root.ReadDataFromOvpFile(pszFilePath) && root.RenameSubKey(pszKeyPath, pszNewName) &&
                    root.WriteDataToOvpFile(pszFilePath)
@@ -63,6 +85,10 @@ std::int16_t RenameKeyInFile(const char *pszKeyPath, const char *pszNewName, con
 }
 
 std::int16_t CreateKeyInFile(const char *pszKeyPath, const char *pszFilePath) {
+    // No lock file is made beside what is no file: there is nothing to change.
+    if (!pszFilePath || !paramstore::isRegularFile(pszFilePath)) return 0;
+    const HeldFile file(pszFilePath);
+    if (!file.held()) return 0;
     COrvelDpData root;
     return root.ReadDataFromOvpFile(pszFilePath) && root.SetSubValue(pszKeyPath, 0, nullptr) >= 0 &&
                    root.WriteDataToOvpFile(pszFilePath)

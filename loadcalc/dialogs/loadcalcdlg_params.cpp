@@ -6,15 +6,8 @@
 #include "platform/dialogs/appmessage.h"
 
 namespace loadcalc {
-namespace {
 
 using platform::dialogs::appMessageBox;
-
-QString unreadable(const ParamFile &file) {
-    return QStringLiteral("参数文件 %1 无法读取，它可能已损坏或正被其他程序使用。").arg(file.path);
-}
-
-}  // namespace
 
 void CLoadcalcDlg::OnReadParams() {
     CReadParamDlg dlg(this);
@@ -29,58 +22,41 @@ void CLoadcalcDlg::OnSaveParams() {
 void CLoadcalcDlg::SaveParamSet(const QString &name) {
     // A field that does not read brings its message; the save goes on with the members.
     UpdateData(true);
-    if (const SetNameProblem problem = CheckSetName(name); problem != SetNameProblem::None) {
-        appMessageBox(this, SetNameMessage(problem));
-        return;
-    }
-    const QByteArray key = *SetNameBytes(name);
-    const QString notSaved = QStringLiteral("计算参数未保存。");
-
-    // Only a file that is not there yet starts an empty tree: one that does not read is
-    // kept as it is rather than replaced by a file holding this set alone.
     const ParamFile file;
-    COrvelDpData root;
-    if (!root.ReadDataFromOvpFile(file.local().constData()) && file.exists()) {
-        appMessageBox(this, unreadable(file) + notSaved);
-        return;
-    }
-    std::int16_t found = 0;
-    if (root.GetSubKeyIndex(found, key.constData()) >= 0) {
-        if (appMessageBox(this, QStringLiteral("此名称已存在,是否覆盖?"), platform::MsgButtons::YesNo) !=
-            platform::MsgResult::Yes)
-            return;
-        // The new set replaces the old one whole: no group of the old set is left behind.
-        root.DeleteSubKey(key.constData());
-    }
-    if (!WriteSetKeys(root, key, m_dKt, m_groups)) {
+    const FileOutcome outcome = saveSet(file, name, ParamSet{m_dKt, m_groups}, [this] {
+        return appMessageBox(this, QStringLiteral("此名称已存在,是否覆盖?"), platform::MsgButtons::YesNo) ==
+               platform::MsgResult::Yes;
+    });
+    const QString notSaved = QStringLiteral("计算参数未保存。");
+    switch (outcome) {
+    case FileOutcome::Done:
+    case FileOutcome::Declined: return;
+    case FileOutcome::BadName: appMessageBox(this, setNameMessage(checkSetName(name))); return;
+    case FileOutcome::Full:
         appMessageBox(this, QStringLiteral("参数文件中的数据已达上限，计算参数“%1”无法存入。").arg(name) + notSaved);
         return;
+    default: appMessageBox(this, fileProblemMessage(outcome, file) + notSaved); return;
     }
-    if (!root.WriteDataToOvpFile(file.local().constData()))
-        appMessageBox(this, QStringLiteral("无法写入参数文件 %1。").arg(file.path) + notSaved);
 }
 
 void CLoadcalcDlg::LoadParamSet(const QString &name) {
     const ParamFile file;
-    COrvelDpData root;
-    if (!root.ReadDataFromOvpFile(file.local().constData()) && file.exists()) {
-        appMessageBox(this, unreadable(file) + QStringLiteral("计算参数未读入。"));
+    const LoadedSet loaded = loadSet(file, name);
+    // The dialog keeps its groups unless the set is taken whole.
+    switch (loaded.outcome) {
+    case FileOutcome::Done: break;
+    case FileOutcome::Missing:
+        appMessageBox(this, QStringLiteral("参数文件中没有名为“%1”的计算参数。").arg(name));
         return;
-    }
-    SetReadError error = SetReadError::Missing;
-    const auto key = SetNameBytes(name);
-    const auto set = key ? ReadSetKeys(root, *key, error) : std::nullopt;
-    if (!set) {
-        // The dialog keeps its groups: a set is taken whole or not at all.
-        appMessageBox(this, error == SetReadError::Damaged
-                                ? QStringLiteral("计算参数“%1”的数据不完整或已损坏，未能读入。").arg(name)
-                                : QStringLiteral("参数文件中没有名为“%1”的计算参数。").arg(name));
+    case FileOutcome::Damaged:
+        appMessageBox(this, QStringLiteral("计算参数“%1”的数据不完整或已损坏，未能读入。").arg(name));
         return;
+    default: appMessageBox(this, fileProblemMessage(loaded.outcome, file) + QStringLiteral("计算参数未读入。")); return;
     }
-    m_nGroupCount = static_cast<int>(set->groups.size());
-    m_dKt = set->kt;
+    m_nGroupCount = static_cast<int>(loaded.set.groups.size());
+    m_dKt = loaded.set.kt;
     m_groups.clear();
-    for (const CEquipGroup &g : set->groups) AddGroup(g);
+    for (const CEquipGroup &g : loaded.set.groups) AddGroup(g);
     UpdateData(false);
     m_nCurGroup = 1;
     ShowGroup();

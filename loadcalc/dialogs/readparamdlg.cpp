@@ -32,13 +32,13 @@ void CReadParamDlg::DoDataExchange(platform::dialogs::DataExchange &dx) {
 
 bool CReadParamDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    // A file that is not there yet is an empty list; one that is there but does not read
+    // A file that is not there yet is an empty list; one that is there but cannot be read
     // is said so, and stays untouched: with no names listed nothing is deleted or written.
     const ParamFile file;
-    if (!m_ParamData.ReadDataFromOvpFile(file.local().constData()) && file.exists())
-        platform::dialogs::appMessageBox(
-            parentWidget(), QStringLiteral("参数文件 %1 无法读取，它可能已损坏或正被其他程序使用。").arg(file.path));
-    m_lstNames->addItems(ListedSetNames(m_ParamData));
+    const FileOutcome read = readSetFile(file, m_ParamData);
+    if (read != FileOutcome::Done && read != FileOutcome::Missing)
+        platform::dialogs::appMessageBox(parentWidget(), fileProblemMessage(read, file));
+    m_lstNames->addItems(listedSetNames(m_ParamData));
     UpdateReadButtons();
     return true;
 }
@@ -62,16 +62,22 @@ void CReadParamDlg::OnDeleteSet() {
         if (index < m_lstNames->count()) m_lstNames->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
         else m_lstNames->setCurrentItem(nullptr);
     }
-    if (const auto name = SetNameBytes(m_strName)) m_ParamData.DeleteSubKey(name->constData());
+    if (const auto name = setNameBytes(m_strName)) {
+        m_ParamData.DeleteSubKey(name->constData());
+        deleted_.push_back(*name);
+    }
     m_bModified = 1;
     UpdateReadButtons();
 }
 
+// The deletions go to the file as it is now, so that sets another copy of the program
+// saved while the list was open stay.
 void CReadParamDlg::WriteBackSets() {
     const ParamFile file;
-    if (!m_ParamData.WriteDataToOvpFile(file.local().constData()))
-        platform::dialogs::appMessageBox(
-            this, QStringLiteral("无法写入参数文件 %1。删除的计算参数仍留在文件中。").arg(file.path));
+    const FileOutcome outcome = deleteSets(file, deleted_);
+    if (outcome != FileOutcome::Done)
+        platform::dialogs::appMessageBox(this, fileProblemMessage(outcome, file) +
+                                                   QStringLiteral("删除的计算参数仍留在文件中。"));
 }
 
 void CReadParamDlg::OnOK() {

@@ -40,8 +40,8 @@ void CSaveParamDlg::UpdateSaveButton() {
 
 void CSaveParamDlg::OnOK() {
     if (!UpdateData(true)) return;
-    if (const SetNameProblem problem = CheckSetName(m_strName); problem != SetNameProblem::None) {
-        platform::dialogs::appMessageBox(this, SetNameMessage(problem));
+    if (const SetNameProblem problem = checkSetName(m_strName); problem != SetNameProblem::None) {
+        platform::dialogs::appMessageBox(this, setNameMessage(problem));
         m_edtName->setFocus(Qt::OtherFocusReason);
         m_edtName->selectAll();
         return;

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,9 +19,69 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace platform::dialogs {
+namespace {
+
+// A list box or list control with no row selected answers Home, End and the arrow keys as the
+// platform's do: Home, the arrow keys and Page Up select the first row, End the last, as a
+// click selects it. Qt keeps a current row without selecting it (the first, once the list has
+// the focus), and a key that lands on the current row selects nothing.
+class SelectsByKeys : public QObject {
+public:
+    explicit SelectsByKeys(QAbstractItemView *view) : QObject(view), view_(view) { view->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched != view_ || event->type() != QEvent::KeyPress) return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || view_->selectionModel()->hasSelection())
+            return false;
+        const int rows = view_->model()->rowCount(view_->rootIndex());
+        if (rows == 0) return false;
+        int row;
+        switch (key->key()) {
+        case Qt::Key_Home:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp: row = 0; break;
+        case Qt::Key_End: row = rows - 1; break;
+        default: return false;
+        }
+        // In single selection the current row becomes the selected one.
+        view_->setCurrentIndex(view_->model()->index(row, 0, view_->rootIndex()));
+        return true;
+    }
+
+private:
+    QAbstractItemView *view_;
+};
+
+// Rows as tall as the glyphs of the list's font, with a pixel of space above and below. The
+// Chinese faces that stand in for the platform's fill their whole cell and reach below it:
+// in rows of the bare font height the glyphs of one row touch the next.
+class SpacedRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QFontMetrics metrics(option.font);
+        const int glyphs = std::max(metrics.height(), metrics.boundingRect(QStringLiteral("国Ag")).height());
+        size.setHeight(std::max(size.height(), glyphs + 2));
+        return size;
+    }
+};
+
+// The platform's list box and list control: rows spaced for their glyphs, and selection by
+// the keys.
+void asPlatformList(QAbstractItemView *view) {
+    view->setItemDelegate(new SpacedRows(view));
+    new SelectsByKeys(view);
+}
+
+}  // namespace
 
 Dialog::Dialog(const DialogTemplate &tpl, QWidget *parent) : QDialog(parent) {
     setObjectName(QString::number(tpl.id));
@@ -95,11 +156,16 @@ QWidget *Dialog::createControl(const ControlTemplate &c, QWidget *&previous, QBu
         if (c.style & AutoBuddy) upDown->setBuddy(previous, c.style & ArrowKeys);
         return upDown;
     }
-    case ControlKind::ListBox: return new QListWidget(this);
+    case ControlKind::ListBox: {
+        auto *list = new QListWidget(this);
+        asPlatformList(list);
+        return list;
+    }
     case ControlKind::ListView: {
         auto *list = new QTreeWidget(this);
         list->setRootIsDecorated(false);
         list->header()->setSectionsClickable(false);
+        asPlatformList(list);
         return list;
     }
     case ControlKind::Frame: {

@@ -130,6 +130,12 @@ private slots:
             QCOMPARE(fields(d), (QStringList{"冷加工机床", "0.16-0.2", "0.5"}));
             QCOMPARE(buttons(d), QStringLiteral("11101"));
             QCOMPARE(QApplication::focusWidget(), d.GetDlgItem(platform::dialogs::IDOK));
+            // Each row is taller than the glyphs of its text: those of one row keep off the next.
+            const QFontMetrics metrics(d.m_list->font());
+            for (int i = 0; i < d.m_list->topLevelItemCount(); ++i) {
+                QTreeWidgetItem *row = d.m_list->topLevelItem(i);
+                QVERIFY(d.m_list->visualItemRect(row).height() > metrics.boundingRect(row->text(0)).height());
+            }
             // The selection stays visible while the list has no focus.
             QCOMPARE(d.m_list->palette().color(QPalette::Inactive, QPalette::Highlight),
                      d.m_list->palette().color(QPalette::Active, QPalette::Highlight));
@@ -173,6 +179,34 @@ private slots:
             QCOMPARE(d.selectedRow(), -1);
             QCOMPARE(fields(d), (QStringList{"电焊机", "0.35", "0.35"}));
             QCOMPARE(buttons(d), QStringLiteral("10000"));
+        }));
+        QVERIFY(boxes->boxes.empty());
+    }
+
+    // With no row selected (the bottom one deleted), the list answers the keys as a list
+    // control does: Home and the arrow keys select the first row, End the last. A row chosen
+    // so is not loaded.
+    void keysSelectFromNoSelection_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("home") << "Home" << 0;
+        QTest::newRow("end") << "End" << 1;
+        QTest::newRow("down") << "Down" << 0;
+        QTest::newRow("up") << "Up" << 0;
+        QTest::newRow("downDown") << "Down, Down" << 1;
+    }
+    void keysSelectFromNoSelection() {
+        QFETCH(QString, keys);
+        QFETCH(int, selected);
+        QVERIFY(run([&](CCoefficientDlg &d) {
+            clickRow(d, 2);
+            click(d, IDC_DELETE_ROW);
+            QCOMPARE(d.selectedRow(), -1);
+            d.m_list->setFocus(Qt::TabFocusReason);
+            const QKeySequence sequence = QKeySequence::fromString(keys);
+            for (int i = 0; i < sequence.count(); ++i) QTest::keyClick(d.m_list, sequence[i].key());
+            QCOMPARE(d.selectedRow(), selected);
+            QCOMPARE(fields(d), (QStringList{"通风机", "0.7-0.8", "0.8"}));
         }));
         QVERIFY(boxes->boxes.empty());
     }

@@ -5,11 +5,17 @@
 #include "platform/gbk.h"
 #include "platform/numbers/leadingint.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <climits>
 #include <functional>
+#include <random>
 #include <string>
+#include <thread>
 
 namespace loadcalc {
 namespace {
@@ -42,9 +48,9 @@ std::vector<CEquipGroup> exampleGroups() {
             CEquipGroup(3.333, 0.555, 0.9, 1, 1.85, 0.896, 2.055, 9.343, QStringLiteral("0.22"))};
 }
 
-TEST(WriteSetKeys, StoresEveryKeyAsTextWithItsZeroByte) {
+TEST(writeSetKeys, StoresEveryKeyAsTextWithItsZeroByte) {
     COrvelDpData root;
-    ASSERT_TRUE(WriteSetKeys(root, "A", 0.9, exampleGroups()));
+    ASSERT_TRUE(writeSetKeys(root, "A", {0.9, exampleGroups()}));
     using namespace std::string_literals;
     EXPECT_EQ(valueAt(root, "A\\设备组数"), "2\0"s);
     EXPECT_EQ(valueAt(root, "A\\同时系数"), "0.90\0"s);
@@ -73,25 +79,67 @@ TEST(WriteSetKeys, StoresEveryKeyAsTextWithItsZeroByte) {
     EXPECT_EQ(childNames(root, "A\\1").size(), 9u);
 }
 
-TEST(WriteSetKeys, StoresAnEmptyVoltageAsTheZeroByteAlone) {
+TEST(writeSetKeys, StoresAnEmptyVoltageAsTheZeroByteAlone) {
     COrvelDpData root;
-    ASSERT_TRUE(WriteSetKeys(root, "A", 1, {CEquipGroup()}));
+    ASSERT_TRUE(writeSetKeys(root, "A", {1, {CEquipGroup()}}));
     EXPECT_EQ(valueAt(root, "A\\1\\额定电压"), std::string(1, '\0'));
 }
 
-TEST(WriteSetKeys, RefusesASetTheRootHasNoRoomFor) {
-    COrvelDpData root;
-    for (int i = 0; i < 32767; ++i) root.GetSubValueFromKey(1, QByteArray::number(i).constData());
-    EXPECT_FALSE(WriteSetKeys(root, "new", 1, {CEquipGroup()}));
+// The tree a save leaves is the one that setting every key by its whole path gives, in the
+// order of the keys: first the count and Kt, then group by group.
+TEST(writeSetKeys, GivesTheTreeOfEveryKeySetByItsPath) {
+    for (const int n : {1, 9, 10, 11, 100, 123, 1000}) {
+        std::vector<CEquipGroup> groups;
+        for (int i = 0; i < n; ++i)
+            groups.emplace_back(i, 0.5, 0.8, i % 2, i * 0.5, i * 0.25, i * 0.75, i * 1.5, QString::number(i));
+        COrvelDpData reference;
+        auto put = [&](const QByteArray &path, const QByteArray &text) {
+            reference.SetSubValue(path.constData(), static_cast<std::int16_t>(text.size() + 1),
+                                  reinterpret_cast<const unsigned char *>(text.constData()));
+        };
+        const QByteArray set = gbk("方案");
+        put(set + '\\' + gbk("设备组数"), QByteArray::number(n));
+        put(set + '\\' + gbk("同时系数"), "0.90");
+        for (int i = 1; i <= n; ++i) {
+            const CEquipGroup &g = groups[static_cast<size_t>(i - 1)];
+            const QByteArray group = set + '\\' + QByteArray::number(i) + '\\';
+            put(group + gbk("额定电压"), g.m_strVoltage.toLatin1());
+            put(group + gbk("容量"), QByteArray::number(g.m_dPs, 'f', 2));
+            put(group + gbk("需要系数"), "0.50");
+            put(group + gbk("功率因数"), "0.80");
+            put(group + gbk("用电设备"), QByteArray::number(g.m_nPhase));
+            put(group + gbk("有功负荷"), QByteArray::number(g.m_dPjs, 'f', 2));
+            put(group + gbk("无功负荷"), QByteArray::number(g.m_dQjs, 'f', 2));
+            put(group + gbk("视在负荷"), QByteArray::number(g.m_dSjs, 'f', 2));
+            put(group + gbk("计算电流"), QByteArray::number(g.m_dIjs, 'f', 2));
+        }
+        COrvelDpData root;
+        ASSERT_TRUE(writeSetKeys(root, set, {0.9, groups})) << n;
+        unsigned char *expected = nullptr;
+        unsigned char *written = nullptr;
+        const std::int32_t expectedLength = reference.WriteDataToBuffer(expected);
+        const std::int32_t writtenLength = root.WriteDataToBuffer(written);
+        EXPECT_EQ(std::string(reinterpret_cast<char *>(written), static_cast<size_t>(writtenLength)),
+                  std::string(reinterpret_cast<char *>(expected), static_cast<size_t>(expectedLength)))
+            << n << " groups";
+        delete[] expected;
+        delete[] written;
+    }
 }
 
-TEST(ReadSetKeys, GivesBackTheSetRoundedToTwoDecimals) {
+TEST(writeSetKeys, RefusesASetTheRootHasNoRoomFor) {
+    COrvelDpData root;
+    for (int i = 0; i < 32767; ++i) root.GetSubValueFromKey(1, QByteArray::number(i).constData());
+    EXPECT_FALSE(writeSetKeys(root, "new", {1, {CEquipGroup()}}));
+}
+
+TEST(readSetKeys, GivesBackTheSetRoundedToTwoDecimals) {
     COrvelDpData root;
     auto groups = exampleGroups();
     groups.push_back(CEquipGroup());  // an empty voltage text
-    ASSERT_TRUE(WriteSetKeys(root, gbk("方案一"), 0.95, groups));
+    ASSERT_TRUE(writeSetKeys(root, gbk("方案一"), {0.95, groups}));
     SetReadError error = SetReadError::Damaged;
-    const auto set = ReadSetKeys(root, gbk("方案一"), error);
+    const auto set = readSetKeys(root, gbk("方案一"), error);
     ASSERT_TRUE(set);
     EXPECT_EQ(error, SetReadError::None);
     EXPECT_EQ(set->kt, 0.95);
@@ -111,15 +159,15 @@ TEST(ReadSetKeys, GivesBackTheSetRoundedToTwoDecimals) {
     EXPECT_EQ(set->groups[2].m_dKx, 1.0);
 }
 
-TEST(ReadSetKeys, ReadsNumbersFromTheStartOfTheirText) {
+TEST(readSetKeys, ReadsNumbersFromTheStartOfTheirText) {
     COrvelDpData root;
-    ASSERT_TRUE(WriteSetKeys(root, "A", 1, {CEquipGroup()}));
+    ASSERT_TRUE(writeSetKeys(root, "A", {1, {CEquipGroup()}}));
     setValue(root, "A\\设备组数", std::string(" 1 groups\0", 10));
     setValue(root, "A\\同时系数", "  .5x");  // no zero byte: the value's end ends the text
     setValue(root, "A\\1\\容量", std::string("+12.5kW\0", 8));
     setValue(root, "A\\1\\用电设备", std::string("1.9\0", 4));
     SetReadError error;
-    const auto set = ReadSetKeys(root, "A", error);
+    const auto set = readSetKeys(root, "A", error);
     ASSERT_TRUE(set);
     EXPECT_EQ(set->groups.size(), 1u);
     EXPECT_EQ(set->kt, 0.5);
@@ -127,16 +175,16 @@ TEST(ReadSetKeys, ReadsNumbersFromTheStartOfTheirText) {
     EXPECT_EQ(set->groups[0].m_nPhase, 1);
 }
 
-TEST(ReadSetKeys, TakesATextWithoutDigitsAsZero) {
+TEST(readSetKeys, TakesATextWithoutDigitsAsZero) {
     COrvelDpData root;
-    ASSERT_TRUE(WriteSetKeys(root, "A", 1, exampleGroups()));
+    ASSERT_TRUE(writeSetKeys(root, "A", {1, exampleGroups()}));
     setValue(root, "A\\同时系数", std::string("x0.9\0", 5));
     setValue(root, "A\\1\\容量", std::string(".\0", 2));
     setValue(root, "A\\1\\需要系数", "");
     setValue(root, "A\\2\\用电设备", std::string("\0", 1));
     setValue(root, "A\\2\\计算电流", std::string("- 1\0", 4));
     SetReadError error;
-    const auto set = ReadSetKeys(root, "A", error);
+    const auto set = readSetKeys(root, "A", error);
     ASSERT_TRUE(set);
     EXPECT_EQ(error, SetReadError::None);
     EXPECT_EQ(set->kt, 0.0);
@@ -147,24 +195,24 @@ TEST(ReadSetKeys, TakesATextWithoutDigitsAsZero) {
     EXPECT_EQ(set->groups[1].m_dIjs, 0.0);
 }
 
-TEST(ReadSetKeys, IgnoresGroupsBeyondTheStoredCount) {
+TEST(readSetKeys, IgnoresGroupsBeyondTheStoredCount) {
     // Older writers overwrote a set key by key and left the groups of a longer set behind.
     COrvelDpData root;
-    ASSERT_TRUE(WriteSetKeys(root, "A", 1, exampleGroups()));
+    ASSERT_TRUE(writeSetKeys(root, "A", {1, exampleGroups()}));
     setValue(root, "A\\设备组数", std::string("1\0", 2));
     SetReadError error;
-    const auto set = ReadSetKeys(root, "A", error);
+    const auto set = readSetKeys(root, "A", error);
     ASSERT_TRUE(set);
     ASSERT_EQ(set->groups.size(), 1u);
     EXPECT_EQ(set->groups[0].m_dPs, 12.0);
 }
 
-TEST(ReadSetKeys, TellsAMissingSet) {
+TEST(readSetKeys, TellsAMissingSet) {
     COrvelDpData root;
-    ASSERT_TRUE(WriteSetKeys(root, "A", 1, {CEquipGroup()}));
+    ASSERT_TRUE(writeSetKeys(root, "A", {1, {CEquipGroup()}}));
     for (const QByteArray &name : {QByteArray("B"), QByteArray("a"), QByteArray(), QByteArray("A\\1")}) {
         SetReadError error = SetReadError::None;
-        EXPECT_FALSE(ReadSetKeys(root, name, error)) << name.toStdString();
+        EXPECT_FALSE(readSetKeys(root, name, error)) << name.toStdString();
         EXPECT_EQ(error, SetReadError::Missing) << name.toStdString();
     }
 }
@@ -177,10 +225,10 @@ struct Damage {
 class DamagedSet : public ::testing::TestWithParam<Damage> {};
 TEST_P(DamagedSet, IsRefusedWhole) {
     COrvelDpData root;
-    ASSERT_TRUE(WriteSetKeys(root, "A", 1, exampleGroups()));
+    ASSERT_TRUE(writeSetKeys(root, "A", {1, exampleGroups()}));
     GetParam().apply(root);
     SetReadError error = SetReadError::None;
-    EXPECT_FALSE(ReadSetKeys(root, "A", error));
+    EXPECT_FALSE(readSetKeys(root, "A", error));
     EXPECT_EQ(error, SetReadError::Damaged);
 }
 
@@ -217,9 +265,9 @@ struct NameCase {
 class SetName : public ::testing::TestWithParam<NameCase> {};
 TEST_P(SetName, IsOnePathPartOfAtMost255Bytes) {
     const QString name = QString::fromStdU16String(GetParam().name);
-    EXPECT_EQ(CheckSetName(name), GetParam().problem);
-    EXPECT_EQ(SetNameBytes(name).has_value(), GetParam().problem == SetNameProblem::None);
-    EXPECT_EQ(SetNameMessage(GetParam().problem).isEmpty(), GetParam().problem == SetNameProblem::None);
+    EXPECT_EQ(checkSetName(name), GetParam().problem);
+    EXPECT_EQ(setNameBytes(name).has_value(), GetParam().problem == SetNameProblem::None);
+    EXPECT_EQ(setNameMessage(GetParam().problem).isEmpty(), GetParam().problem == SetNameProblem::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetName,
@@ -235,13 +283,88 @@ INSTANTIATE_TEST_SUITE_P(Cases, SetName,
                                            NameCase{u"ÿ", SetNameProblem::BadCharacter},
                                            NameCase{std::u16string(u"a\0b", 3), SetNameProblem::BadCharacter}));
 
-TEST(ListedSetNames, AreTheRootsUsableNamesInByteOrder) {
+TEST(listedSetNames, AreTheRootsUsableNamesInByteOrder) {
     COrvelDpData root;
-    for (const char *name : {"b", "中", "a", "B", "乗"}) ASSERT_TRUE(WriteSetKeys(root, gbk(name), 1, {CEquipGroup()}));
+    for (const char *name : {"b", "中", "a", "B", "乗"}) ASSERT_TRUE(writeSetKeys(root, gbk(name), {1, {CEquipGroup()}}));
     root.GetSubValueFromKey(1, "x\\y");           // a name no path can reach
     root.GetSubValueFromKey(1, "\x81\x20");       // no GBK text
     // "乗" was written as the path 81 \ "": it left the node 81 behind.
-    EXPECT_EQ(ListedSetNames(root), (QStringList{"B", "a", "b", QStringLiteral("中")}));
+    EXPECT_EQ(listedSetNames(root), (QStringList{"B", "a", "b", QStringLiteral("中")}));
+}
+
+// Two copies of the program saving into one file at the same time, each its own sets, with
+// the pauses of users between their saves: no set that was saved is lost, a save that is
+// refused says that the file is in use, and the file stays whole.
+TEST(saveSet, TwoCopiesSavingIntoOneFileLoseNoSet) {
+    QTemporaryDir folders;
+    qputenv("ELECSUITE_DRIVE_C", folders.filePath(QStringLiteral("c")).toLocal8Bit());
+    qputenv("ELECSUITE_REGISTRY", folders.filePath(QStringLiteral("registry.reg")).toLocal8Bit());
+    ASSERT_TRUE(QDir().mkpath(folders.filePath(QStringLiteral("c/User"))));
+    const ParamFile file;
+    {
+        // Sets stored before, so that each save has a file of some size to read and write.
+        COrvelDpData root;
+        for (int i = 0; i < 400; ++i)
+            ASSERT_TRUE(writeSetKeys(root, "old" + QByteArray::number(i), {1, {CEquipGroup()}}));
+        ASSERT_TRUE(root.WriteDataToOvpFile(file.local().constData()));
+    }
+    constexpr int kSaves = 60;
+    const ParamSet set{0.5, exampleGroups()};
+    auto saveAll = [&](char copy, std::vector<FileOutcome> &outcomes) {
+        std::mt19937 pause(static_cast<unsigned>(copy));
+        for (int i = 0; i < kSaves; ++i) {
+            outcomes.push_back(saveSet(file, QString(QChar(copy)) + QString::number(i), set, [] { return true; }));
+            std::this_thread::sleep_for(std::chrono::microseconds(pause() % 3000));
+        }
+    };
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        std::vector<FileOutcome> outcomes;
+        saveAll('c', outcomes);
+        const bool sent = ::write(pipeFds[1], outcomes.data(), outcomes.size() * sizeof(FileOutcome)) ==
+                          static_cast<ssize_t>(outcomes.size() * sizeof(FileOutcome));
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    std::vector<FileOutcome> ours;
+    saveAll('p', ours);
+    std::vector<FileOutcome> theirs(kSaves);
+    std::size_t got = 0;
+    while (got < theirs.size() * sizeof(FileOutcome)) {
+        const ssize_t n = ::read(pipeFds[0], reinterpret_cast<char *>(theirs.data()) + got,
+                                 theirs.size() * sizeof(FileOutcome) - got);
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(got, theirs.size() * sizeof(FileOutcome));
+
+    COrvelDpData root;
+    ASSERT_EQ(readSetFile(file, root), FileOutcome::Done);
+    EXPECT_EQ(listedSetNames(root).filter(QStringLiteral("old")).size(), 400);
+    int saved = 0;
+    for (const auto &[copy, outcomes] : {std::pair{'p', &ours}, std::pair{'c', &theirs}}) {
+        for (int i = 0; i < kSaves; ++i) {
+            const QByteArray name = copy + QByteArray::number(i);
+            const FileOutcome outcome = (*outcomes)[static_cast<size_t>(i)];
+            SetReadError error;
+            if (outcome == FileOutcome::Done) {
+                ++saved;
+                EXPECT_TRUE(readSetKeys(root, name, error)) << name.constData() << " was saved and is lost";
+            } else {
+                EXPECT_EQ(outcome, FileOutcome::Busy) << name.constData();
+                EXPECT_FALSE(readSetKeys(root, name, error)) << name.constData();
+            }
+        }
+    }
+    EXPECT_GT(saved, kSaves);  // the copies took turns rather than refusing each other
 }
 
 struct AtoiCase {

@@ -29,12 +29,13 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
 #include <functional>
 #include <optional>
 
@@ -100,7 +101,7 @@ class ParamSetsTest : public QObject {
     void storeSets(const QList<std::pair<QString, std::vector<CEquipGroup>>> &sets) {
         COrvelDpData root;
         readFile(root);
-        for (const auto &[name, groups] : sets) QVERIFY(WriteSetKeys(root, gbk(name), 0.8, groups));
+        for (const auto &[name, groups] : sets) QVERIFY(writeSetKeys(root, gbk(name), {0.8, groups}));
         QVERIFY(root.WriteDataToOvpFile(QFile::encodeName(file()).constData()));
     }
 
@@ -135,29 +136,21 @@ class ParamSetsTest : public QObject {
     }
 
     // Presses `button` of the main dialog and runs `action` on the modal dialog of type T it
-    // opens, inside that dialog's modal loop. A dialog the action leaves open is cancelled,
-    // so that a failed check cannot keep the loop running.
+    // opens, once that dialog is the active window: a dialog with an owner counts as active
+    // while its owner is, before its own activation has arrived and with it the focus. A
+    // dialog the action leaves open is cancelled, so that a failed check cannot keep the loop
+    // running.
     template <class T>
     void whileModal(int button, const std::function<void(T *)> &action) {
-        bool ran = false;
-        QTimer poll;
-        poll.setInterval(5);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto *modal = dynamic_cast<T *>(QApplication::activeModalWidget());
-            if (!modal || ran) return;
-            ran = true;
-            poll.stop();
-            if (QTest::qWaitForWindowActive(modal)) action(modal);
-            else QTest::qFail("the dialog did not become active", __FILE__, __LINE__);
-            if (modal->isVisible()) {
-                QTest::qFail("the dialog is still open", __FILE__, __LINE__);
-                static_cast<QDialog *>(modal)->reject();
-            }
+        bool closed = false;
+        const bool ran = dialogdriver::whileOpen<T>(dlg->item<QPushButton>(button), [&](T &d) {
+            action(&d);
+            closed = !d.isVisible();
         });
-        poll.start();
-        click(button);
-        QVERIFY2(ran, "no dialog of the expected kind opened");
-        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        const bool mainActive = QTest::qWaitForWindowActive(dlg);
+        QVERIFY2(ran, "no dialog of the expected kind opened and became the active window");
+        QVERIFY2(closed, "the dialog is still open");
+        QVERIFY(mainActive);
     }
     static QPushButton *buttonOf(QDialog *d, int id) { return d->findChild<QPushButton *>(QString::number(id)); }
 
@@ -448,6 +441,41 @@ private slots:
         QCOMPARE(boxes->texts(), QStringList());
     }
 
+    // Tabbed into, the list answers the keys as a list box does: with no set selected, Home
+    // and the arrow keys select the first set, End the last; each selection enables 确认 and
+    // 删除 as a click does.
+    void keysSelectInTheList_data() {
+        QTest::addColumn<int>("sets");  // stored: a, b, c, … as many
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("home") << 3 << "Home" << "a";
+        QTest::newRow("end") << 3 << "End" << "c";
+        QTest::newRow("homeOfOne") << 1 << "Home" << "a";
+        QTest::newRow("endOfOne") << 1 << "End" << "a";
+        QTest::newRow("down") << 3 << "Down" << "a";
+        QTest::newRow("up") << 3 << "Up" << "a";
+        QTest::newRow("downDown") << 3 << "Down, Down" << "b";
+        QTest::newRow("endUp") << 3 << "End, Up" << "b";
+        QTest::newRow("downEndHome") << 3 << "Down, End, Home" << "a";
+        QTest::newRow("empty") << 0 << "Home, End, Down" << "";
+    }
+    void keysSelectInTheList() {
+        QFETCH(int, sets);
+        QFETCH(QString, keys);
+        QFETCH(QString, chosen);
+        for (int i = 0; i < sets; ++i) storeSets({{QString(QChar(u'a' + i)), {CEquipGroup()}}});
+        whileModal<CReadParamDlg>(IDC_READ_PARAMS, [&](CReadParamDlg *d) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), d->m_lstNames);
+            const QKeySequence sequence = QKeySequence::fromString(keys);
+            for (int i = 0; i < sequence.count(); ++i) QTest::keyClick(d->m_lstNames, sequence[i].key());
+            QCOMPARE(selected(d), chosen.isEmpty() ? QStringList() : QStringList{chosen});
+            QCOMPARE(buttonOf(d, platform::dialogs::IDOK)->isEnabled(), !chosen.isEmpty());
+            QCOMPARE(d->m_btnDelete->isEnabled(), !chosen.isEmpty());
+            QTest::keyClick(d->m_lstNames, Qt::Key_Escape);
+        });
+    }
+
     void deleteThenLoadWritesAndLoads() {
         storeSets({{QStringLiteral("x"), {CEquipGroup()}},
                    {QStringLiteral("y"), std::vector<CEquipGroup>(3, CEquipGroup(1, 1, 1, 0, 1, 0, 1, 1, "0.22"))}});
@@ -498,18 +526,22 @@ private slots:
             QTest::mouseClick(buttonOf(d, platform::dialogs::IDCANCEL), Qt::LeftButton);
         });
         QCOMPARE(boxes->texts(), QStringList());
-        QCOMPARE(fileBytes(), QByteArray("<missing>"));
+        QCOMPARE(QDir(userFolder()).entryList(QDir::Files), QStringList());
     }
 
-    // The file is there but does not read: damaged, or held by another program. Saving keeps
-    // it as it is, and the list says so and shows nothing.
+    // The file is there but cannot be read: damaged, or held by another copy of the program
+    // for longer than a save waits. Saving keeps it as it is, and the list says so and shows
+    // nothing.
     void unreadableFileIsKept_data() {
         QTest::addColumn<bool>("locked");
-        QTest::newRow("damaged") << false;
-        QTest::newRow("locked") << true;
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("damaged") << false
+                                 << QStringLiteral("参数文件 %1 无法读取，它可能已损坏或正被其他程序使用。").arg(file());
+        QTest::newRow("locked") << true << QStringLiteral("参数文件 %1 正被其他程序使用，请稍后再试。").arg(file());
     }
     void unreadableFileIsKept() {
         QFETCH(bool, locked);
+        QFETCH(QString, shown);
         storeSets({{QStringLiteral("A"), {CEquipGroup()}}});
         if (!locked) {
             QFile f(file());
@@ -519,7 +551,6 @@ private slots:
         const QByteArray before = fileBytes();
         std::optional<ForeignLock> lock;
         if (locked) QVERIFY(lock.emplace(file()).held);
-        const QString shown = QStringLiteral("参数文件 %1 无法读取，它可能已损坏或正被其他程序使用。").arg(file());
 
         saveAs(QStringLiteral("B"));
         QCOMPARE(boxes->texts(), QStringList{shown + QStringLiteral("计算参数未保存。")});
@@ -541,18 +572,42 @@ private slots:
         QVERIFY(!QFile::exists(file()));
     }
 
+    // The deletions cannot reach the file: another copy holds it past the wait, or the
+    // write fails (here a file size limit cuts it short).
+    void failedWriteBackKeepsTheSets_data() {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("locked") << true
+                                << QStringLiteral("参数文件 %1 正被其他程序使用，请稍后再试。删除的计算参数仍留在文件中。")
+                                       .arg(file());
+        QTest::newRow("writeFails") << false
+                                    << QStringLiteral("无法写入参数文件 %1。删除的计算参数仍留在文件中。").arg(file());
+    }
     void failedWriteBackKeepsTheSets() {
+        QFETCH(bool, locked);
+        QFETCH(QString, message);
         storeSets({{QStringLiteral("A"), {CEquipGroup()}}, {QStringLiteral("B"), {CEquipGroup()}}});
         const QByteArray before = fileBytes();
         whileModal<CReadParamDlg>(IDC_READ_PARAMS, [&](CReadParamDlg *d) {
             clickItem(d, 0);
             QTest::mouseClick(d->m_btnDelete, Qt::LeftButton);
-            const ForeignLock lock(file());
-            QVERIFY(lock.held);
-            QTest::mouseClick(buttonOf(d, platform::dialogs::IDCANCEL), Qt::LeftButton);
+            if (locked) {
+                const ForeignLock lock(file());
+                QVERIFY(lock.held);
+                QTest::mouseClick(buttonOf(d, platform::dialogs::IDCANCEL), Qt::LeftButton);
+            } else {
+                rlimit saved{};
+                QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+                const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+                rlimit limited = saved;
+                limited.rlim_cur = 40;
+                QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+                QTest::mouseClick(buttonOf(d, platform::dialogs::IDCANCEL), Qt::LeftButton);
+                ::setrlimit(RLIMIT_FSIZE, &saved);
+                std::signal(SIGXFSZ, oldHandler);
+            }
         });
-        QCOMPARE(boxes->texts(),
-                 QStringList{QStringLiteral("无法写入参数文件 %1。删除的计算参数仍留在文件中。").arg(file())});
+        QCOMPARE(boxes->texts(), QStringList{message});
         QCOMPARE(fileBytes(), before);
     }
 
@@ -565,6 +620,8 @@ private slots:
         QTest::newRow("fileGone") << 2 << QStringLiteral("参数文件中没有名为“A”的计算参数。");
         QTest::newRow("fileDamaged")
             << 3 << QStringLiteral("参数文件 %1 无法读取，它可能已损坏或正被其他程序使用。计算参数未读入。").arg(file());
+        QTest::newRow("fileBusy") << 4
+                                  << QStringLiteral("参数文件 %1 正被其他程序使用，请稍后再试。计算参数未读入。").arg(file());
     }
     void loadThatFailsChangesNothing() {
         QFETCH(int, fault);
@@ -573,6 +630,7 @@ private slots:
                    {QStringLiteral("B"), {CEquipGroup()}}});
         typeAndLeave(IDC_PS, QStringLiteral("3"));
         typeAndLeave(IDC_KT, QStringLiteral("0.6"));
+        std::optional<ForeignLock> lock;  // held until the load has run
         whileModal<CReadParamDlg>(IDC_READ_PARAMS, [&](CReadParamDlg *d) {
             clickItem(d, 0);
             COrvelDpData root;
@@ -587,6 +645,7 @@ private slots:
                 QFile f(file());
                 QVERIFY(f.open(QIODevice::WriteOnly));
             }
+            if (fault == 4) QVERIFY(lock.emplace(file()).held);
             QTest::mouseClick(buttonOf(d, platform::dialogs::IDOK), Qt::LeftButton);
         });
         QCOMPARE(boxes->texts(), QStringList{message});
@@ -623,6 +682,12 @@ private slots:
         whileModal<CReadParamDlg>(IDC_READ_PARAMS, [&](CReadParamDlg *d) {
             clickItem(d, 1);
             check(d, readParamDialogTemplate(), QStringLiteral("readparam.png"));
+            // Each item is taller than the glyphs of its text: those of one keep off the next.
+            const QFontMetrics metrics(d->m_lstNames->font());
+            for (int i = 0; i < d->m_lstNames->count(); ++i) {
+                QListWidgetItem *item = d->m_lstNames->item(i);
+                QVERIFY(d->m_lstNames->visualItemRect(item).height() > metrics.boundingRect(item->text()).height());
+            }
             QTest::keyClick(d, Qt::Key_Escape);
         });
         whileModal<CSaveParamDlg>(IDC_SAVE_PARAMS, [&](CSaveParamDlg *d) {

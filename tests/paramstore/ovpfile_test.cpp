@@ -1,4 +1,6 @@
 // The parameter file: its bytes, what does not read, the lock and failed writes.
+#include "paramstore/atomicfile.h"
+#include "paramstore/keyfile.h"
 #include "paramstore/orveldpdata.h"
 #include "tests/paramstore/helpers.h"
 
@@ -9,11 +11,14 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 using namespace paramstore_test;
 namespace fs = std::filesystem;
@@ -284,6 +289,93 @@ TEST(OvpFile, AFileHeldByAnotherOperationCannotBeOpened) {
 
     EXPECT_EQ(node.ReadDataFromOvpFile(path.c_str()), 1);
     EXPECT_EQ(other.WriteDataToOvpFile(path.c_str()), 1);
+}
+
+// A read-modify-write holds the lock around the store's own reading and writing, which take
+// it too: the thread that holds it takes it again, and it is free once the outermost goes.
+TEST(FileLock, IsTakenAgainByItsHolderAndFreedByTheOutermost) {
+    TempDir dir;
+    const std::string path = dir.file("p.Ovp");
+    COrvelDpData root;
+    sampleTree(root);
+    ASSERT_EQ(root.WriteDataToOvpFile(path.c_str()), 1);
+    const int other = ::open((path + ".lock").c_str(), O_RDONLY);
+    ASSERT_GE(other, 0);
+    {
+        const paramstore::FileLock outer(path.c_str());
+        ASSERT_EQ(outer.state(), paramstore::FileLock::State::Held);
+        {
+            // Another path to the same lock file is the same lock.
+            const paramstore::FileLock inner((dir.path() / "." / "p.Ovp").c_str());
+            EXPECT_EQ(inner.state(), paramstore::FileLock::State::Held);
+            COrvelDpData back;
+            EXPECT_EQ(back.ReadDataFromOvpFile(path.c_str()), 1);
+            EXPECT_EQ(back.WriteDataToOvpFile(path.c_str()), 1);
+        }
+        EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0) << "the outer lock is still held";
+        // Another thread is kept off like another process.
+        std::thread([&] {
+            EXPECT_EQ(paramstore::FileLock(path.c_str()).state(), paramstore::FileLock::State::Busy);
+        }).join();
+    }
+    EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    ::close(other);
+}
+
+TEST(FileLock, WaitsForAHolderThatLetsGo) {
+    TempDir dir;
+    const std::string path = dir.file("p.Ovp");
+    const int holder = ::open((path + ".lock").c_str(), O_RDONLY | O_CREAT, 0666);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(paramstore::FileLock(path.c_str(), std::chrono::milliseconds(50)).state(),
+              paramstore::FileLock::State::Busy)
+        << "held past the wait";
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ::close(holder);
+    });
+    EXPECT_EQ(paramstore::FileLock(path.c_str(), std::chrono::seconds(10)).state(),
+              paramstore::FileLock::State::Held);
+    release.join();
+}
+
+// Two processes changing one file through the file-level operations, each its own keys:
+// each operation holds the file from its reading to its writing, so no change is lost.
+TEST(KeyFileLock, TwoProcessesWritingOneFileLoseNothing) {
+    TempDir dir;
+    const std::string path = dir.file("p.Ovp");
+    COrvelDpData root;
+    for (int i = 0; i < 500; ++i) set(root, ("old" + std::to_string(i)).c_str(), std::string(40, 'o'));
+    ASSERT_EQ(root.WriteDataToOvpFile(path.c_str()), 1);
+    constexpr int kWrites = 80;
+    auto writeAll = [&](char process) {
+        int failures = 0;
+        for (int i = 0; i < kWrites; ++i) {
+            const std::string key = process + std::to_string(i);
+            const std::int16_t length = 1;
+            const auto *value = reinterpret_cast<const unsigned char *>(&process);
+            failures += WriteValueToFile(&length, &value, key.c_str(), path.c_str()) == 1 ? 0 : 1;
+            std::this_thread::sleep_for(std::chrono::microseconds((i * 7919) % 2000));
+        }
+        return failures;
+    };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(writeAll('c') == 0 ? 0 : 1);
+    EXPECT_EQ(writeAll('p'), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write of the other process failed";
+
+    COrvelDpData back;
+    ASSERT_EQ(back.ReadDataFromOvpFile(path.c_str()), 1);
+    EXPECT_EQ(back.m_nSubKeyCount, 500 + 2 * kWrites);
+    for (const char process : {'c', 'p'})
+        for (int i = 0; i < kWrites; ++i)
+            EXPECT_EQ(valueOf(back.GetSubValueFromPath(0, (process + std::to_string(i)).c_str())),
+                      std::string(1, process))
+                << process << i;
 }
 
 TEST(OvpFileWrite, MissingFolderFailsAndCreatesNothing) {
