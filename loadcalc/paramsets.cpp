@@ -1,6 +1,6 @@
 #include "loadcalc/paramsets.h"
 
-#include "loadcalc/dialogs/loadcalcdlg.h"
+#include "loadcalc/calculationset.h"
 #include "loadcalc/folders.h"
 #include "paramstore/atomicfile.h"
 #include "paramstore/orveldpdata.h"

@@ -146,23 +146,25 @@ Program &program() {
 
 const QByteArray kSetName = "bench";
 
+// The parameter file at `path`, as the dialogs find it in the user data folder.
+loadcalc::ParamFile paramFileAt(const QByteArray &path) {
+    loadcalc::ParamFile file;
+    file.path = QFile::decodeName(path);
+    return file;
+}
+
 // 保存计算参数 as the dialog does it: the file read, a set of the same name replaced whole.
 bool saveSet(const QByteArray &path, const std::vector<CEquipGroup> &groups) {
-    COrvelDpData root;
-    root.ReadDataFromOvpFile(path.constData());
-    std::int16_t found = 0;
-    if (root.GetSubKeyIndex(found, kSetName.constData()) >= 0) root.DeleteSubKey(kSetName.constData());
-    return loadcalc::WriteSetKeys(root, kSetName, kKt, groups) && root.WriteDataToOvpFile(path.constData());
+    const loadcalc::ParamSet set{kKt, groups};
+    return loadcalc::saveSet(paramFileAt(path), QString::fromLatin1(kSetName), set, [] { return true; }) ==
+           loadcalc::FileOutcome::Done;
 }
 
 // 读入计算参数 as the dialog does it, up to the groups it takes.
 std::optional<std::vector<CEquipGroup>> loadSet(const QByteArray &path) {
-    COrvelDpData root;
-    if (!root.ReadDataFromOvpFile(path.constData())) return std::nullopt;
-    loadcalc::SetReadError error;
-    auto set = loadcalc::ReadSetKeys(root, kSetName, error);
-    if (!set) return std::nullopt;
-    return std::move(set->groups);
+    loadcalc::LoadedSet loaded = loadcalc::loadSet(paramFileAt(path), QString::fromLatin1(kSetName));
+    if (loaded.outcome != loadcalc::FileOutcome::Done) return std::nullopt;
+    return std::move(loaded.set.groups);
 }
 
 // ---- Floors ----------------------------------------------------------------------------------
