@@ -476,9 +476,7 @@ private slots:
                 type(e, QStringLiteral("焊机"));
                 QCOMPARE(e->text(), QStringLiteral("焊机"));
                 for (const QString &refused : {QStringLiteral("😀"), QStringLiteral("™"), QStringLiteral("a\nb")}) {
-                    QInputMethodEvent commit;
-                    commit.setCommitString(refused);
-                    QApplication::sendEvent(e, &commit);
+                    platform::testing::commitText(e, refused);
                     QCOMPARE(e->text(), QStringLiteral("焊机"));
                 }
             }

@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -108,24 +107,8 @@ class ParamSetsTest : public QObject {
     QLineEdit *edit(int id) { return dlg->item<QLineEdit>(id); }
     QString text(int id) { return edit(id)->text(); }
     QStringList results() { return {text(IDC_PJS), text(IDC_QJS), text(IDC_SJS), text(IDC_IJS)}; }
-    static void typeInto(QLineEdit *e, const QString &t) {
-        QTest::mouseClick(e, Qt::LeftButton);
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(e, Qt::Key_Delete);
-        bool ascii = true;
-        for (QChar c : t) ascii = ascii && c.unicode() < 128;
-        if (ascii) {
-            QTest::keyClicks(e, t);
-        } else {
-            QInputMethodEvent commit;
-            commit.setCommitString(t);
-            QCoreApplication::sendEvent(e, &commit);
-        }
-    }
-    void typeAndLeave(int id, const QString &t) {
-        typeInto(edit(id), t);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
+    static void typeInto(QLineEdit *e, const QString &t) { dialogdriver::type(e, t); }
+    void typeAndLeave(int id, const QString &t) { dialogdriver::typeAndLeave(edit(id), t); }
     void click(int id) { QTest::mouseClick(dlg->item<QPushButton>(id), Qt::LeftButton); }
     void chooseVoltage(const QString &v) {
         QComboBox *combo = dlg->m_cbVoltage;
