@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
