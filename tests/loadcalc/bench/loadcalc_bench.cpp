@@ -38,7 +38,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
