@@ -1,10 +1,12 @@
 #include "loadcalc/calculation.h"
 
-#include "platform/numbers/leading.h"
+#include "platform/numbers/decimal.h"
 #include "platform/numbers/fixed.h"
+#include "platform/numbers/leading.h"
 #include "platform/numbers/read.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace loadcalc {
 namespace {
@@ -14,7 +16,22 @@ double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
 }  // namespace
 
 double roundTwoDecimals(double v) {
-    return finiteOrZero(platform::numbers::readDouble(platform::numbers::fixedFormat(finiteOrZero(v), 2)).value_or(0.0));
+    v = finiteOrZero(v);
+    // The text holds a whole number of hundredths. While that number is exact in a double,
+    // one division gives what reading the text gives: both round the same quotient to the
+    // nearest double, and a quotient by 100 never lies halfway between two doubles.
+    const platform::numbers::Decimal d = platform::numbers::roundedFixed(v, 2);
+    const int length = static_cast<int>(d.digits.size());
+    const int zeros = d.exponent + 2 - length;  // the hundredths' digits after the significant ones
+    if (length + zeros <= 15) {
+        std::uint64_t hundredths = 0;
+        for (const char digit : d.digits) hundredths = hundredths * 10 + static_cast<unsigned>(digit - '0');
+        for (int i = 0; i < zeros; ++i) hundredths *= 10;
+        if (hundredths == 0) return 0.0;  // the text of a value that rounds to zero has no sign
+        const double r = static_cast<double>(hundredths) / 100;
+        return d.negative ? -r : r;
+    }
+    return finiteOrZero(platform::numbers::readDouble(platform::numbers::fixedFormat(v, 2)).value_or(0.0));
 }
 
 GroupLoad demandLoad(double ps, double kx, double cos, const QString &voltage) {

@@ -14,6 +14,8 @@
 #include <QPrinter>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace loadcalc {
 namespace {
 
@@ -70,13 +72,13 @@ void CLoadcalcView::OnDraw(DC &dc) {
         dc.LineTo(kLeft + i * m_nColWidth, bottom);
     }
 
-    // Only the rows that can show are formatted and drawn: a page or a window shows a band
-    // of a table that may hold thousands of rows.
-    const SetTotals totals = setTotals(set);
-    const LogicalRect clip = dc.GetClipBox();
-    for (int r = 0; r < m_nRowCount; ++r) {
+    // Only the rows that can show are formatted and drawn, found by arithmetic: a page or a
+    // window shows a band of a table that may hold thousands of rows. The totals are worked
+    // out only where their row shows.
+    const auto [first, last] = RowsWithin(dc.GetClipBox());
+    for (int r = first; r <= last; ++r) {
         const int top = kTop - r * m_nRowHeight;
-        if (top - m_nRowHeight > clip.top || top < clip.bottom) continue;
+        const SetTotals totals = r == m_nRowCount - 1 ? setTotals(set) : SetTotals{};
         const QStringList cells = resultTableRow(set, static_cast<size_t>(r), totals);
         for (int c = 0; c < kColumns; ++c) {
             const int left = kLeft + c * m_nColWidth;
@@ -85,6 +87,17 @@ void CLoadcalcView::OnDraw(DC &dc) {
         }
     }
     dc.SelectFont(previous);
+}
+
+std::pair<int, int> CLoadcalcView::RowsWithin(const LogicalRect &clip) const {
+    // Row r spans from kTop - r * height down to kTop - (r + 1) * height. It reaches into the
+    // box from the first r with kTop - (r + 1) * height <= clip.top, to the last with
+    // kTop - r * height >= clip.bottom.
+    const long long height = m_nRowHeight;
+    const auto floorDiv = [](long long a, long long b) { return a / b - (a % b != 0 && a < 0); };
+    const long long first = -floorDiv(clip.top - static_cast<long long>(kTop), height) - 1;
+    const long long last = floorDiv(kTop - static_cast<long long>(clip.bottom), height);
+    return {static_cast<int>(std::max(first, 0LL)), static_cast<int>(std::min(last, m_nRowCount - 1LL))};
 }
 
 void CLoadcalcView::SetScrollSizes(int width, int height) {

@@ -10,11 +10,13 @@
 #include <QPointer>
 #include <QSize>
 #include <functional>
+#include <utility>
 
 class QPrinter;
 
 namespace platform::print {
 class DC;
+struct LogicalRect;
 }
 
 namespace loadcalc {
@@ -60,6 +62,8 @@ protected:
 private:
     // The row count and sizes from the set; false without a set.
     bool UpdateTableMetrics();
+    // The first and last rows that reach into the clip box; none when the first lies after the last.
+    std::pair<int, int> RowsWithin(const platform::print::LogicalRect &clip) const;
     void SetScrollSizes(int width, int height);
     void UpdateBars();
 

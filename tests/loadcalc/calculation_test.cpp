@@ -1,6 +1,15 @@
 #include "loadcalc/calculation.h"
+#include "platform/numbers/fixed.h"
+#include "platform/numbers/read.h"
 
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
 
 namespace loadcalc {
 namespace {
@@ -63,6 +72,45 @@ TEST(RoundTwoDecimals, ReadsBackWhatIsWritten) {
     EXPECT_EQ(roundTwoDecimals(-1.005), -1.0);
     EXPECT_EQ(roundTwoDecimals(0.005), 0.01);
     EXPECT_EQ(roundTwoDecimals(-0.004), 0.0);
+}
+
+// The rounding is "%.2f" written and read back, bit for bit, sign included: on random values
+// of every size, on every exact half of the third decimal (the odd multiples of 1/8) with
+// its neighbours, around the largest hundredths a double holds exactly, and on the extremes.
+TEST(RoundTwoDecimals, IsTheTextReadBackOnEveryInput) {
+    const auto viaText = [](double v) {
+        const double r = platform::numbers::readDouble(platform::numbers::fixedFormat(v, 2)).value_or(0.0);
+        return std::isfinite(r) ? r : 0.0;
+    };
+    std::vector<double> inputs = {0.0, -0.0, 0.004999, -0.005, 4.9e-324, -2.2250738585072014e-308, 1e13, 1e15,
+                                  9007199254740.99, 90071992547409.93, 1e308, -1.7976931348623157e308};
+    const auto withNeighbours = [&](double v) {
+        inputs.push_back(v);
+        inputs.push_back(std::nextafter(v, -INFINITY));
+        inputs.push_back(std::nextafter(v, INFINITY));
+    };
+    for (std::int64_t k = 1; k < 400000; k += 2) {
+        withNeighbours(k / 8.0);
+        withNeighbours(-k / 8.0);
+    }
+    for (const double around : {1e13, std::ldexp(1.0, 53) / 100})
+        for (int k = -2001; k < 2000; k += 2) withNeighbours(std::floor(around) + k / 8.0);
+    std::mt19937_64 random(20261229);
+    std::uniform_real_distribution<double> small(-1000.0, 1000.0), exponent(-6.0, 17.0);
+    for (int i = 0; i < 500000; ++i) {
+        inputs.push_back(small(random));
+        const double magnitude = std::pow(10.0, exponent(random));
+        inputs.push_back(random() % 2 ? magnitude : -magnitude);
+        const double bits = std::bit_cast<double>(random());
+        if (std::isfinite(bits)) inputs.push_back(bits);
+    }
+    int wrong = 0;
+    for (const double v : inputs) {
+        if (std::bit_cast<std::uint64_t>(roundTwoDecimals(v)) == std::bit_cast<std::uint64_t>(viaText(v))) continue;
+        if (++wrong <= 5) ADD_FAILURE() << "roundTwoDecimals(" << std::hexfloat << v << ") = " << roundTwoDecimals(v)
+                                        << ", the text reads " << viaText(v);
+    }
+    EXPECT_EQ(wrong, 0) << "of " << inputs.size();
 }
 
 TEST(CalculateGroup, StoresTheResultsAndKeepsTheInputs) {

@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
 #include <optional>
 
 using namespace loadcalc;
@@ -267,6 +268,35 @@ private slots:
         view()->OnDraw(dc);
         QCOMPARE(dc.row(62).join('|'), QStringLiteral("总计|10.00|---|---|5.00|0.00|5.00|7.60"));
         QCOMPARE(dc.cells.size(), size_t(8));
+    }
+
+    // The rows written are exactly those whose cells reach into the clip box, wherever its
+    // edges fall against the rows' edges, from above the table to below it.
+    void rowsWrittenAreThoseInTheClipBox() {
+        type(IDC_GROUP_COUNT, QStringLiteral("60"));
+        click(IDC_CALCULATE);
+        const auto written = [&](const LogicalRect &clip) {
+            RecordingDC dc;
+            dc.clip = clip;
+            view()->OnDraw(dc);
+            QList<int> rows;
+            for (const auto &[rect, text] : dc.cells)
+                if (rows.isEmpty() || rows.back() != (-50 - rect.top) / 20) rows << (-50 - rect.top) / 20;
+            if (dc.cells.size() != size_t(rows.size()) * 8) rows << -1;
+            return rows;
+        };
+        const auto reaching = [](const LogicalRect &clip) {
+            QList<int> rows;
+            for (int r = 0; r < 63; ++r)
+                if (-50 - r * 20 - 20 <= clip.top && -50 - r * 20 >= clip.bottom) rows << r;
+            return rows;
+        };
+        QList<LogicalRect> clips{{INT_MIN, INT_MAX, INT_MAX, INT_MIN}, {0, 0, 0, 0}, {0, INT_MAX, 700, -1331}};
+        for (int top = 20; top >= -1420; --top)
+            for (const int height : {0, 1, 19, 20, 21, 45}) clips << LogicalRect{0, top, 700, top - height};
+        for (const LogicalRect &clip : clips)
+            QVERIFY2(written(clip) == reaching(clip), qPrintable(QStringLiteral("clip %1 to %2").arg(clip.top).arg(clip.bottom)));
+        QCOMPARE(reaching(clips[0]).size(), 63);
     }
 
     void nothingWithoutTheDialog() {

@@ -2,6 +2,10 @@
 // floor in the same iterations, so that a loaded machine slows both alike:
 //   calculate        every group's loads        | the same arithmetic, no rounding
 //   table rows       every row's eight cells    | the same numbers through std::to_chars
+//   count            the count typed, then Tab  | the same records appended to a vector
+//   计算             the button clicked         | the bare arithmetic of calculate
+//   打印详细结果     clicked, to the frame's     | the bare arithmetic, and the rows in sight
+//                    first paint                |   painted bare on an image of the view
 //   page             the last page to PDF       | the same texts and lines painted bare
 //   preview          打印预览 to its first paint | the first page painted bare, fitted
 //   save, load       the set in its file        | the file's bytes copied and written, or read
@@ -10,6 +14,7 @@
 // interface is followed there alone.
 #include "loadcalc/calculation.h"
 #include "loadcalc/dialogs/loadcalcdlg.h"
+#include "loadcalc/dialogs/loadcalcdlg_template.h"
 #include "loadcalc/equipgroup.h"
 #include "loadcalc/loadcalcapp.h"
 #include "loadcalc/paramsets.h"
@@ -28,10 +33,13 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -135,6 +143,52 @@ struct Program {
         app.view()->ClosePreview();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+    // The dialog as the user works in it: the frame closed, the dialog shown and active.
+    bool showDialog() {
+        if (app.mainFrame()->isVisible()) app.mainFrame()->close();
+        return QTest::qWaitForWindowActive(app.dialog());
+    }
+    // The set held by the dialog as 读入计算参数 leaves it: group 1 shown.
+    void holdSetShown(const std::vector<CEquipGroup> &groups) {
+        holdSet(groups);
+        loadcalc::CLoadcalcDlg &dlg = *app.dialog();
+        dlg.UpdateData(false);
+        dlg.ShowGroup();
+        dlg.UpdateGroupButtons();
+    }
+    // The count typed into its field.
+    void typeCount(int count) {
+        auto *edit = app.dialog()->item<QLineEdit>(loadcalc::IDC_GROUP_COUNT);
+        edit->setFocus(Qt::TabFocusReason);
+        edit->setText(QString::number(count));
+    }
+    // The focus moved on from the count to the next field, as Tab does.
+    void leaveCount() { app.dialog()->GetDlgItem(loadcalc::IDC_VOLTAGE)->setFocus(Qt::TabFocusReason); }
+    size_t groupCount() const { return app.dialog()->m_groups.size(); }
+    void click(int id) { app.dialog()->item<QPushButton>(id)->click(); }
+    // 打印详细结果, until the frame has shown and the view has painted.
+    bool printDetail() {
+        QWidget *viewport = app.view()->viewport();
+        PaintSeen seen(viewport);
+        click(loadcalc::IDC_PRINT_DETAIL);
+        // Spun without the pauses of a test's wait, which would count in the time.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!seen.painted && std::chrono::steady_clock::now() < deadline) QCoreApplication::processEvents();
+        return app.mainFrame()->isVisible() && seen.painted;
+    }
+    QSize viewArea() const { return app.view()->viewport()->size(); }
+
+private:
+    // Notes a paint of the widget it watches.
+    struct PaintSeen : QObject {
+        explicit PaintSeen(QWidget *w) { w->installEventFilter(this); }
+        bool eventFilter(QObject *, QEvent *event) override {
+            if (event->type() == QEvent::Paint) painted = true;
+            return false;
+        }
+        bool painted = false;
+    };
 };
 
 std::unique_ptr<Program> theProgram;
@@ -190,60 +244,102 @@ QString bareFixed(double v) {
     return QString::fromLatin1(buffer, static_cast<int>(end - buffer));
 }
 
+struct BareTotals {
+    double ps = 0, p = 0, q = 0, s = 0, i = 0;
+};
+
+BareTotals bareTotals(const std::vector<CEquipGroup> &groups) {
+    BareTotals t;
+    for (const CEquipGroup &g : groups) {
+        t.ps += g.m_dPs;
+        t.p += g.m_dPjs;
+        t.q += g.m_dQjs;
+    }
+    t.p *= kKt;
+    t.q *= kKt;
+    t.s = std::hypot(t.p, t.q);
+    t.i = t.s / std::sqrt(3.0) / 0.38;
+    return t;
+}
+
+// Row r of the table (0 to groups + 2).
+QStringList bareRow(const std::vector<CEquipGroup> &groups, size_t r, const BareTotals &t) {
+    if (r == 0)
+        return {QStringLiteral("序号"), QStringLiteral("设备容量"), QStringLiteral("需用系数"), QStringLiteral("功率因数"),
+                QStringLiteral("有功计算"), QStringLiteral("无功计算"), QStringLiteral("视在计算"), QStringLiteral("计算电流")};
+    if (r == 1)
+        return {QString(), QStringLiteral("kW"), QStringLiteral("Kx"), QStringLiteral("Cosφ"), QStringLiteral("负荷kW"),
+                QStringLiteral("负荷kvar"), QStringLiteral("负荷kVA"), QStringLiteral("A")};
+    const size_t k = r - 2;
+    if (k < groups.size()) {
+        const CEquipGroup &g = groups[k];
+        return {QString::number(k + 1), bareFixed(g.m_dPs), bareFixed(g.m_dKx), bareFixed(g.m_dCos),
+                bareFixed(g.m_dPjs), bareFixed(g.m_dQjs), bareFixed(g.m_dSjs), bareFixed(g.m_dIjs)};
+    }
+    return {QStringLiteral("总计"), bareFixed(t.ps), QStringLiteral("---"), QStringLiteral("---"), bareFixed(t.p),
+            bareFixed(t.q), bareFixed(t.s), bareFixed(t.i)};
+}
+
 std::vector<QStringList> bareRows(const std::vector<CEquipGroup> &groups) {
+    const BareTotals t = bareTotals(groups);
     std::vector<QStringList> rows;
     rows.reserve(groups.size() + 3);
-    rows.push_back({QStringLiteral("序号"), QStringLiteral("设备容量"), QStringLiteral("需用系数"),
-                    QStringLiteral("功率因数"), QStringLiteral("有功计算"), QStringLiteral("无功计算"),
-                    QStringLiteral("视在计算"), QStringLiteral("计算电流")});
-    rows.push_back({QString(), QStringLiteral("kW"), QStringLiteral("Kx"), QStringLiteral("Cosφ"),
-                    QStringLiteral("负荷kW"), QStringLiteral("负荷kvar"), QStringLiteral("负荷kVA"), QStringLiteral("A")});
-    double ps = 0, p = 0, q = 0;
-    for (size_t k = 0; k < groups.size(); ++k) {
-        const CEquipGroup &g = groups[k];
-        rows.push_back({QString::number(k + 1), bareFixed(g.m_dPs), bareFixed(g.m_dKx), bareFixed(g.m_dCos),
-                        bareFixed(g.m_dPjs), bareFixed(g.m_dQjs), bareFixed(g.m_dSjs), bareFixed(g.m_dIjs)});
-        ps += g.m_dPs;
-        p += g.m_dPjs;
-        q += g.m_dQjs;
-    }
-    const double s = std::hypot(p * kKt, q * kKt);
-    rows.push_back({QStringLiteral("总计"), bareFixed(ps), QStringLiteral("---"), QStringLiteral("---"),
-                    bareFixed(p * kKt), bareFixed(q * kKt), bareFixed(s), bareFixed(s / std::sqrt(3.0) / 0.38)});
+    for (size_t r = 0; r < groups.size() + 3; ++r) rows.push_back(bareRow(groups, r, t));
     return rows;
 }
 
-// Page `page` of the table painted bare on a device of `caps`: the texts of its rows, already
-// made, and its lines at their device places, 200 units free at the top and at the bottom.
-void paintBarePage(QPainter &painter, const platform::print::DeviceCaps &caps, const std::vector<QStringList> &rows,
-                   int page, const std::pair<QFont, int> &font) {
-    const int band = caps.vertRes - 400;
-    const int originY = 200 - band * (page - 1);
+// The table of `rowCount` rows painted bare on a device of `caps`, its origin `originY` units
+// below the painter's top and clipped to `band`: its lines at their device places, and the
+// texts of the rows that reach into the band, found by arithmetic and asked of `row`.
+void paintBareTable(QPainter &painter, const platform::print::DeviceCaps &caps, int rowCount,
+                    const std::function<QStringList(int)> &row, int originY, const QRect &band,
+                    const std::pair<QFont, int> &font) {
     const auto x = [&](int lx) { return lx * caps.logPixelsX / 100; };
     const auto y = [&](int ly) { return originY + ly * caps.logPixelsY / 100; };  // ly below the origin
+    const int rowPx = 20 * caps.logPixelsY / 100;
     painter.save();
-    painter.setClipRect(QRect(0, 200, caps.horzRes, band), Qt::IntersectClip);
+    painter.setClipRect(band, Qt::IntersectClip);
     QFont f = font.first;
     f.setPixelSize(font.second * caps.logPixelsY / 100);
     painter.setFont(f);
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::white);
-    const int rowCount = static_cast<int>(rows.size());
-    if (page == 1)
+    if (y(10) + rowPx >= band.top())
         painter.drawText(QRect(x(230), y(10), 1, 1), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                          QStringLiteral("需用系数法负荷计算结果:"));
     const int bottom = 50 + rowCount * 20;
     painter.drawRect(QRect(QPoint(x(30), y(50)), QPoint(x(630) - 1, y(bottom) - 1)));
     for (const int ly : {90, 50 + (rowCount - 1) * 20}) painter.drawLine(x(30), y(ly), x(630), y(ly));
     for (int i = 1; i < 8; ++i) painter.drawLine(x(30 + i * 75), y(50), x(30 + i * 75), y(bottom));
-    // Rows that reach into the band, found by arithmetic.
-    const int rowPx = 20 * caps.logPixelsY / 100;
-    const int first = std::max(0, (200 - y(50)) / rowPx - 1);
-    for (int r = first; r < rowCount && y(50 + r * 20) < 200 + band; ++r)
+    const int first = std::max(0, (band.top() - y(50)) / rowPx - 1);
+    for (int r = first; r < rowCount && y(50 + r * 20) <= band.bottom(); ++r) {
+        const QStringList cells = row(r);
         for (int c = 0; c < 8; ++c)
             painter.drawText(QRect(QPoint(x(30 + c * 75), y(50 + r * 20)), QPoint(x(105 + c * 75) - 1, y(70 + r * 20) - 1)),
-                             Qt::AlignCenter | Qt::TextSingleLine, rows[static_cast<size_t>(r)][c]);
+                             Qt::AlignCenter | Qt::TextSingleLine, cells[c]);
+    }
     painter.restore();
+}
+
+// Page `page` of the table, its rows already made, 200 units free at the top and at the bottom.
+void paintBarePage(QPainter &painter, const platform::print::DeviceCaps &caps, const std::vector<QStringList> &rows,
+                   int page, const std::pair<QFont, int> &font) {
+    const int band = caps.vertRes - 400;
+    paintBareTable(painter, caps, static_cast<int>(rows.size()), [&](int r) { return rows[static_cast<size_t>(r)]; },
+                   200 - band * (page - 1), QRect(0, 200, caps.horzRes, band), font);
+}
+
+// The top of the table as the view first shows it, on an image of the view's size: only
+// the rows in sight are made.
+QImage bareScreen(QSize area, const platform::print::DeviceCaps &caps, const std::vector<CEquipGroup> &groups,
+                  const std::pair<QFont, int> &font) {
+    QImage image(area, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const BareTotals t = bareTotals(groups);
+    paintBareTable(painter, caps, static_cast<int>(groups.size()) + 3,
+                   [&](int r) { return bareRow(groups, static_cast<size_t>(r), t); }, 0, image.rect(), font);
+    return image;
 }
 
 // The first page fitted into the preview's area, as a preview would show it.
@@ -363,6 +459,73 @@ void BM_TableRows(benchmark::State &state) {
     pair.report(n);
 }
 
+void BM_CountChange(benchmark::State &state) {
+    const int n = groupsOf(state);
+    Program &p = program();
+    p.holdSetShown(inputGroups(1));
+    if (!p.showDialog()) state.SkipWithError("the dialog is not active");
+    std::vector<CEquipGroup> bare;
+    Pair pair(state);
+    for (auto _ : state) {
+        p.typeCount(n);
+        pair.iteration(
+            [&] {
+                bare.assign(1, CEquipGroup());
+                bare.resize(static_cast<size_t>(n));
+                benchmark::DoNotOptimize(bare.data());
+            },
+            [&] { p.leaveCount(); });
+        if (p.groupCount() != static_cast<size_t>(n)) state.SkipWithError("the count did not change");
+        p.typeCount(1);
+        p.leaveCount();
+        if (p.groupCount() != 1) state.SkipWithError("the count did not go back");
+    }
+    pair.report(n);
+    checkNoBoxes(state);
+}
+
+void BM_CalculateButton(benchmark::State &state) {
+    const int n = groupsOf(state);
+    const std::vector<CEquipGroup> groups = inputGroups(n);
+    std::vector<Loads> bare(groups.size());
+    Program &p = program();
+    p.holdSetShown(groups);
+    if (!p.showDialog()) state.SkipWithError("the dialog is not active");
+    Pair pair(state);
+    for (auto _ : state) {
+        pair.iteration([&] { bareCalculation(groups, bare); benchmark::DoNotOptimize(bare.data()); },
+                       [&] { p.click(loadcalc::IDC_CALCULATE); });
+    }
+    pair.report(n);
+    checkNoBoxes(state);
+}
+
+void BM_PrintDetail(benchmark::State &state) {
+    const int n = groupsOf(state);
+    const std::vector<CEquipGroup> groups = inputGroups(n);
+    const std::vector<CEquipGroup> calculated = calculatedGroups(n);
+    std::vector<Loads> bare(groups.size());
+    Program &p = program();
+    p.holdSetShown(groups);
+    const auto font = p.tableFont();
+    Pair pair(state);
+    for (auto _ : state) {
+        if (!p.showDialog()) state.SkipWithError("the dialog is not active");
+        const QSize area = p.viewArea();
+        const auto caps = platform::print::deviceCapsOf(*p.app.view()->viewport());
+        pair.iteration(
+            [&] {
+                bareCalculation(groups, bare);
+                benchmark::DoNotOptimize(bareScreen(area, caps, calculated, font));
+            },
+            [&] {
+                if (!p.printDetail()) state.SkipWithError("the frame did not paint");
+            });
+    }
+    pair.report(n);
+    checkNoBoxes(state);
+}
+
 void BM_PrintLastPage(benchmark::State &state) {
     const int n = groupsOf(state);
     const std::vector<CEquipGroup> groups = calculatedGroups(n);
@@ -457,6 +620,9 @@ void BM_Load(benchmark::State &state) {
 #define SIZES ->Arg(1)->Arg(100)->Arg(1000)->Arg(10000)->Arg(32765)->Unit(benchmark::kMillisecond)->UseManualTime()
 BENCHMARK(BM_Calculate) SIZES;
 BENCHMARK(BM_TableRows) SIZES;
+BENCHMARK(BM_CountChange) SIZES;
+BENCHMARK(BM_CalculateButton) SIZES;
+BENCHMARK(BM_PrintDetail) SIZES;
 BENCHMARK(BM_PrintLastPage) SIZES;
 BENCHMARK(BM_PreviewFirstPage) SIZES;
 BENCHMARK(BM_Save) SIZES;
