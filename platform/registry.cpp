@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QStringTokenizer>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -33,19 +35,27 @@ QString decodeFile(const QByteArray &bytes) {
     return QString::fromUtf8(bytes);
 }
 
-// Logical lines: CR LF or LF ends, a backslash at the end continues a line (hex data).
+// Logical lines: CR LF or LF ends, a backslash at the end continues a line (hex data). A
+// continued line grows in place, so a value over many lines reads in time linear in its size.
 QStringList logicalLines(const QString &text) {
     QStringList out;
-    QString pending;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-        if (!pending.isEmpty()) line = pending + line.trimmed();
-        pending.clear();
-        if (line.endsWith(QLatin1Char('\\')) && !line.startsWith(QLatin1Char('['))) {
-            pending = line.chopped(1);
+    QString pending;  // the continued line so far, without its backslash
+    for (QStringView line : QStringTokenizer(text, u'\n')) {
+        if (line.endsWith(u'\r')) line.chop(1);
+        if (!pending.isEmpty()) {
+            pending += line.trimmed();
+            if (pending.endsWith(u'\\')) {
+                pending.chop(1);
+                continue;
+            }
+            out << std::exchange(pending, QString());
             continue;
         }
-        out << line;
+        if (line.endsWith(u'\\') && !line.startsWith(u'[')) {
+            pending = line.chopped(1).toString();
+            continue;
+        }
+        out << line.toString();
     }
     if (!pending.isEmpty()) out << pending;
     return out;
@@ -69,7 +79,7 @@ std::optional<QString> quoted(const QString &line, qsizetype &pos) {
 
 std::optional<QByteArray> hexBytes(const QString &list) {
     QByteArray out;
-    for (const QString &part : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (QStringView part : QStringTokenizer(list, u',', Qt::SkipEmptyParts)) {
         bool ok = false;
         const uint b = part.trimmed().toUInt(&ok, 16);
         if (!ok || b > 0xFF) return std::nullopt;
