@@ -56,14 +56,18 @@ void BM_RegistryFileFloor(benchmark::State &state) {
 }
 BENCHMARK(BM_RegistryFileFloor)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
 
-// Over-limit documents of about 5 MB: one paragraph more than allowed, one run more than
-// allowed, one character more than allowed, and each refused.
-QByteArray repeated(const QByteArray &unit, qsizetype bytes) {
-    QByteArray out = "{\\rtf1\\ansi ";
-    out.reserve(bytes + 16);
-    while (out.size() < bytes) out += unit;
+// Over-limit documents, each refused: one paragraph, run or character more than allowed, in
+// Western and in Chinese text, followed by more of the same up to the size given in MB. The
+// time to refuse one stays the same whatever its size.
+QByteArray repeated(const QByteArray &header, const QByteArray &unit, qsizetype megabytes) {
+    QByteArray out = header;
+    out.reserve(megabytes * 1024 * 1024 + 16);
+    while (out.size() < megabytes * 1024 * 1024) out += unit;
     return out + "}";
 }
+
+const QByteArray kWestern = "{\\rtf1\\ansi ";
+const QByteArray kChinese = "{\\rtf1\\ansi\\ansicpg936 ";
 
 void readRefused(benchmark::State &state, const QByteArray &doc) {
     QTextDocument document;
@@ -74,14 +78,27 @@ void readRefused(benchmark::State &state, const QByteArray &doc) {
     state.SetBytesProcessed(state.iterations() * doc.size());
 }
 
-constexpr qsizetype kDocBytes = 5 * 1024 * 1024;
-
-void BM_RtfTooManyParagraphs(benchmark::State &state) { readRefused(state, repeated("line of text\\par\r\n", kDocBytes)); }
-void BM_RtfTooManyRuns(benchmark::State &state) { readRefused(state, repeated("{\\b x}{\\i y}", kDocBytes)); }
-void BM_RtfTooManyCharacters(benchmark::State &state) { readRefused(state, repeated("text ", kDocBytes)); }
-BENCHMARK(BM_RtfTooManyParagraphs)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RtfTooManyRuns)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RtfTooManyCharacters)->Unit(benchmark::kMillisecond);
+void BM_RtfTooManyParagraphs(benchmark::State &state) {
+    readRefused(state, repeated(kWestern, "line of text\\par\r\n", state.range(0)));
+}
+void BM_RtfTooManyRuns(benchmark::State &state) { readRefused(state, repeated(kWestern, "{\\b x}{\\i y}", state.range(0))); }
+void BM_RtfTooManyChineseRuns(benchmark::State &state) {
+    readRefused(state, repeated(kChinese, "{\\b \\'d6\\'d0}{\\i \\'ce\\'c4}", state.range(0)));
+}
+void BM_RtfTooManyCharacters(benchmark::State &state) { readRefused(state, repeated(kWestern, "text ", state.range(0))); }
+// Chinese text without a byte below 0x40 in one run: no place to split it before its end.
+void BM_RtfTooManyCharactersInOneChineseRun(benchmark::State &state) {
+    readRefused(state, repeated(kChinese, "\xd6\xd0\xce\xc4", state.range(0)));
+}
+void BM_RtfPlainTextTooLong(benchmark::State &state) {
+    readRefused(state, repeated("", "\xd6\xd0\xce\xc4 text\r\n", state.range(0)));
+}
+BENCHMARK(BM_RtfTooManyParagraphs)->Arg(5)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RtfTooManyRuns)->Arg(5)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RtfTooManyChineseRuns)->Arg(5)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RtfTooManyCharacters)->Arg(5)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RtfTooManyCharactersInOneChineseRun)->Arg(5)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RtfPlainTextTooLong)->Arg(5)->Arg(16)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
