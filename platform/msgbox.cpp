@@ -1,5 +1,7 @@
 #include "platform/msgbox.h"
 
+#include "platform/replaceable.h"
+
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
@@ -67,24 +69,14 @@ private:
     }
 };
 
-QtMessageBoxService &realService() {
-    static QtMessageBoxService service;
-    return service;
-}
-
-MessageBoxService *current = nullptr;
+Replaceable<MessageBoxService, QtMessageBoxService> service;
 
 }  // namespace
 
-MessageBoxService *setMessageBoxService(MessageBoxService *service) {
-    MessageBoxService *previous = current;
-    current = service;
-    return previous;
-}
+MessageBoxService *setMessageBoxService(MessageBoxService *s) { return service.replace(s); }
 
 MsgResult messageBox(QWidget *parent, const QString &text, const QString &caption, MsgIcon icon, MsgButtons buttons) {
-    MessageBoxService &service = current ? *current : realService();
-    return service.show(parent, MessageRequest{text, caption, icon, buttons});
+    return service.current().show(parent, MessageRequest{text, caption, icon, buttons});
 }
 
 }  // namespace platform
