@@ -254,6 +254,7 @@ private:
     QTextCharFormat charFormat(const CharState &c) const;
     static QTextBlockFormat blockFormat(const ParaState &p);
 
+    const KeywordTable &keywords_ = keywords();
     Lexer lexer_;
     QTextDocument &doc_;
     QTextCursor cursor_;
@@ -382,13 +383,13 @@ bool Builder::consumeSkipped(Token &t) {
 }
 
 void Builder::word(const Token &t) {
-    const auto it = keywords().find(t.word);
+    const auto it = keywords_.find(t.word);
     Group &g = group();
     if (g.starred) {
         g.starred = false;
-        if (it == keywords().end() || it->second.kw != Kw::Shppict) g.dest = Dest::Skip;
+        if (it == keywords_.end() || it->second.kw != Kw::Shppict) g.dest = Dest::Skip;
     }
-    if (it == keywords().end()) return;
+    if (it == keywords_.end()) return;
     const KwInfo info = it->second;
     if (info.kw == Kw::Bin) {
         const std::string_view data = lexer_.takeBinary(t.hasParam ? t.param : 0);

@@ -70,6 +70,8 @@ bool endsCharacter(int codePage, char byte, char next) {
 }
 
 QStringDecoder &Decoders::decoder(int codePage) {
+    if (last_ && lastCodePage_ == codePage) return *last_;
+    lastCodePage_ = codePage;
     if (!converterName(codePage)) codePage = kWesternCodePage;
     auto it = byCodePage_.find(codePage);
     if (it == byCodePage_.end()) {
@@ -77,7 +79,8 @@ QStringDecoder &Decoders::decoder(int codePage) {
         if (!decoder.isValid()) decoder = QStringDecoder(QStringConverter::Latin1, QStringConverter::Flag::Stateless);
         it = byCodePage_.emplace(codePage, std::move(decoder)).first;
     }
-    return it->second;
+    last_ = &it->second;
+    return *last_;
 }
 
 QString Decoders::decode(int codePage, QByteArrayView bytes) { return decoder(codePage).decode(bytes); }

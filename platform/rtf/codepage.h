@@ -32,6 +32,8 @@ public:
 private:
     QStringDecoder &decoder(int codePage);
     std::map<int, QStringDecoder> byCodePage_;
+    QStringDecoder *last_ = nullptr;  // the one for lastCodePage_
+    int lastCodePage_ = 0;
     QList<QChar> buffer_;
 };
 
