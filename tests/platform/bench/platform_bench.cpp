@@ -56,9 +56,9 @@ void BM_RegistryFileFloor(benchmark::State &state) {
 }
 BENCHMARK(BM_RegistryFileFloor)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
 
-// Over-limit documents, each refused: one paragraph, run or character more than allowed, in
-// Western and in Chinese text, followed by more of the same up to the size given in MB. The
-// time to refuse one stays the same whatever its size.
+// Documents of the size given in MB, each far over one limit (paragraphs, runs or characters),
+// in Western and in Chinese text: reading stops at the limit, so the time to refuse one stays
+// the same whatever its size.
 QByteArray repeated(const QByteArray &header, const QByteArray &unit, qsizetype megabytes) {
     QByteArray out = header;
     out.reserve(megabytes * 1024 * 1024 + 16);
