@@ -72,3 +72,26 @@ TEST_F(RegistryFile, ContinuationLines) {
         EXPECT_EQ(bin->bytes, row.bytes);
     }
 }
+
+// A removed key takes the keys below it, not the keys whose names only start with its name,
+// and a later section adds it again.
+TEST_F(RegistryFile, RemovedKeysTakeOnlyTheKeysBelowThem) {
+    write(header + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor\\K1]\r\n\"A\"=\"1\"\r\n"
+                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor\\K1\\Sub]\r\n\"A\"=\"2\"\r\n"
+                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor\\K10]\r\n\"A\"=\"3\"\r\n"
+                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor\\K1 A]\r\n\"A\"=\"4\"\r\n"
+                   "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor\\k1]\r\n"
+                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor\\K2\\Sub]\r\n\"A\"=\"5\"\r\n"
+                   "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor\\K2]\r\n"
+                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor\\K2]\r\n\"B\"=\"6\"\r\n");
+    const auto key = [](const char *path) {
+        return openRegistryKey(RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\Vendor\\") + QLatin1String(path));
+    };
+    EXPECT_FALSE(key("K1"));
+    EXPECT_FALSE(key("K1\\Sub"));
+    EXPECT_EQ(key("K10")->readString(QStringLiteral("A")), QStringLiteral("3"));
+    EXPECT_EQ(key("K1 A")->readString(QStringLiteral("A")), QStringLiteral("4"));
+    EXPECT_FALSE(key("K2\\Sub"));
+    EXPECT_EQ(key("K2")->readString(QStringLiteral("B")), QStringLiteral("6"));
+    EXPECT_FALSE(key("K2")->value(QStringLiteral("A")));
+}

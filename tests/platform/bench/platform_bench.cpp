@@ -40,6 +40,26 @@ void BM_RegistryLongValue(benchmark::State &state) {
 }
 BENCHMARK(BM_RegistryLongValue)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
 
+// Keys of their own, each removed again by a later section, as a merged export writes them.
+void BM_RegistryRemovedKeys(benchmark::State &state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("registry.reg"));
+    QByteArray bytes = "Windows Registry Editor Version 5.00\r\n";
+    for (int i = 0; i < state.range(0); ++i) bytes += "[HKEY_LOCAL_MACHINE\\SOFTWARE\\K" + QByteArray::number(i) + "]\r\n\"A\"=\"1\"\r\n";
+    for (int i = 0; i < state.range(0); ++i) bytes += "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\K" + QByteArray::number(i) + "]\r\n";
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    f.close();
+    qputenv("ELECSUITE_REGISTRY", path.toLocal8Bit());
+    for (auto _ : state) {
+        const auto key = platform::openRegistryKey(platform::RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE"));
+        benchmark::DoNotOptimize(key);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_RegistryRemovedKeys)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond);
+
 // The floor: the same file read and decoded, no parsing.
 void BM_RegistryFileFloor(benchmark::State &state) {
     QTemporaryDir dir;
