@@ -7,6 +7,7 @@
 namespace platform {
 
 void installFontSubstitutions();
+// A font of the forms and dialogs: antialiased and unhinted.
 QFont windowsFont(const QString &family, int pointSize, bool bold = false);
 
 }  // namespace platform

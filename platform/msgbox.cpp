@@ -1,5 +1,7 @@
 #include "platform/msgbox.h"
 
+#include "platform/replaceable.h"
+
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,7 +16,9 @@ class QtMessageBoxService final : public MessageBoxService {
 public:
     MsgResult show(QWidget *parent, const MessageRequest &r) override {
         QMessageBox box(parent);
-        box.setWindowTitle(r.caption);
+        // A window without a title gets the program's name on the desktop; a zero-width space
+        // shows the empty caption.
+        box.setWindowTitle(r.caption.isEmpty() ? QString(QChar(0x200B)) : r.caption);
         box.setText(r.text);
         box.setIcon(qtIcon(r.icon));
         std::vector<std::pair<QAbstractButton *, MsgResult>> buttons;
@@ -36,12 +40,13 @@ private:
         MsgResult result;
     };
 
+    // Yes, No and Retry answer their letter, with or without Alt, as the platform's own boxes do.
     static std::vector<Choice> choicesFor(MsgButtons buttons) {
         const Choice ok{u"确定", QMessageBox::AcceptRole, MsgResult::Ok};
         const Choice cancel{u"取消", QMessageBox::RejectRole, MsgResult::Cancel};
-        const Choice yes{u"是", QMessageBox::YesRole, MsgResult::Yes};
-        const Choice no{u"否", QMessageBox::NoRole, MsgResult::No};
-        const Choice retry{u"重试", QMessageBox::AcceptRole, MsgResult::Retry};
+        const Choice yes{u"是(&Y)", QMessageBox::YesRole, MsgResult::Yes};
+        const Choice no{u"否(&N)", QMessageBox::NoRole, MsgResult::No};
+        const Choice retry{u"重试(&R)", QMessageBox::AcceptRole, MsgResult::Retry};
         switch (buttons) {
         case MsgButtons::OkCancel: return {ok, cancel};
         case MsgButtons::YesNo: return {yes, no};
@@ -64,24 +69,14 @@ private:
     }
 };
 
-QtMessageBoxService &realService() {
-    static QtMessageBoxService service;
-    return service;
-}
-
-MessageBoxService *current = nullptr;
+Replaceable<MessageBoxService, QtMessageBoxService> service;
 
 }  // namespace
 
-MessageBoxService *setMessageBoxService(MessageBoxService *service) {
-    MessageBoxService *previous = current;
-    current = service;
-    return previous;
-}
+MessageBoxService *setMessageBoxService(MessageBoxService *s) { return service.replace(s); }
 
 MsgResult messageBox(QWidget *parent, const QString &text, const QString &caption, MsgIcon icon, MsgButtons buttons) {
-    MessageBoxService &service = current ? *current : realService();
-    return service.show(parent, MessageRequest{text, caption, icon, buttons});
+    return service.current().show(parent, MessageRequest{text, caption, icon, buttons});
 }
 
 }  // namespace platform

@@ -10,6 +10,9 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QStringTokenizer>
+#include <map>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -33,19 +36,27 @@ QString decodeFile(const QByteArray &bytes) {
     return QString::fromUtf8(bytes);
 }
 
-// Logical lines: CR LF or LF ends, a backslash at the end continues a line (hex data).
+// Logical lines: CR LF or LF ends, a backslash at the end continues a line (hex data). A
+// continued line grows in place, so a value over many lines reads in time linear in its size.
 QStringList logicalLines(const QString &text) {
     QStringList out;
-    QString pending;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-        if (!pending.isEmpty()) line = pending + line.trimmed();
-        pending.clear();
-        if (line.endsWith(QLatin1Char('\\')) && !line.startsWith(QLatin1Char('['))) {
-            pending = line.chopped(1);
+    QString pending;  // the continued line so far, without its backslash
+    for (QStringView line : QStringTokenizer(text, u'\n')) {
+        if (line.endsWith(u'\r')) line.chop(1);
+        if (!pending.isEmpty()) {
+            pending += line.trimmed();
+            if (pending.endsWith(u'\\')) {
+                pending.chop(1);
+                continue;
+            }
+            out << std::exchange(pending, QString());
             continue;
         }
-        out << line;
+        if (line.endsWith(u'\\') && !line.startsWith(u'[')) {
+            pending = line.chopped(1).toString();
+            continue;
+        }
+        out << line.toString();
     }
     if (!pending.isEmpty()) out << pending;
     return out;
@@ -69,7 +80,7 @@ std::optional<QString> quoted(const QString &line, qsizetype &pos) {
 
 std::optional<QByteArray> hexBytes(const QString &list) {
     QByteArray out;
-    for (const QString &part : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (QStringView part : QStringTokenizer(list, u',', Qt::SkipEmptyParts)) {
         bool ok = false;
         const uint b = part.trimmed().toUInt(&ok, 16);
         if (!ok || b > 0xFF) return std::nullopt;
@@ -126,8 +137,17 @@ std::optional<RegistryValue> parseData(const QString &data, bool unicode) {
 }
 
 // Every key of the file by case-folded full path ("HKEY_LOCAL_MACHINE\SOFTWARE\..."), with its
-// values by case-folded name.
-using Keys = QHash<QString, QHash<QString, RegistryValue>>;
+// values by case-folded name. In path order, the keys below a key follow it together.
+using Keys = std::map<QString, QHash<QString, RegistryValue>>;
+
+// The keys strictly below the key `id`.
+std::pair<Keys::iterator, Keys::iterator> keysBelow(Keys &keys, const QString &id) {
+    const QString prefix = id + QLatin1Char('\\');
+    const auto first = keys.lower_bound(prefix);
+    auto last = first;
+    while (last != keys.end() && last->first.startsWith(prefix)) ++last;
+    return {first, last};
+}
 
 // The first line that is not blank: the file's header; end() when the file holds no line.
 QStringList::const_iterator headerLine(const QStringList &lines) {
@@ -158,8 +178,9 @@ Keys readKeys() {
             current = nullptr;
             if (path.startsWith(QLatin1Char('-'))) {  // a removed key and everything below it
                 const QString id = keyId(path.mid(1));
-                for (auto k = keys.begin(); k != keys.end();)
-                    k = k.key() == id || k.key().startsWith(id + QLatin1Char('\\')) ? keys.erase(k) : std::next(k);
+                const auto [first, last] = keysBelow(keys, id);
+                keys.erase(first, last);
+                keys.erase(id);
                 continue;
             }
             current = &keys[keyId(path)];
@@ -267,16 +288,16 @@ std::optional<quint32> RegistryKey::readDword(const QString &name) const {
 std::optional<RegistryKey> openRegistryKey(RegistryRoot root, const QString &path) {
     const QString sub = withoutTrailingSeparators(path);
     const QString id = keyId(fullKeyPath(root, path));
-    const Keys keys = readKeys();
+    Keys keys = readKeys();
     RegistryKey key;
-    const auto it = keys.constFind(id);
-    if (it != keys.cend()) {
-        key.values_ = *it;
+    const auto it = keys.find(id);
+    if (it != keys.end()) {
+        key.values_ = std::move(it->second);
         return key;
     }
     if (sub.isEmpty()) return key;
-    for (auto k = keys.cbegin(); k != keys.cend(); ++k)
-        if (k.key().startsWith(id + QLatin1Char('\\'))) return key;
+    const auto [first, last] = keysBelow(keys, id);
+    if (first != last) return key;
     return std::nullopt;
 }
 

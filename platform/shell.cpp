@@ -1,5 +1,7 @@
 #include "platform/shell.h"
 
+#include "platform/replaceable.h"
+
 #include <QDesktopServices>
 #include <QProcess>
 #include <QUrl>
@@ -15,25 +17,16 @@ public:
     }
 };
 
-ShellService *current = nullptr;
-
-ShellService &service() {
-    static DesktopShell desktop;
-    return current ? *current : desktop;
-}
+Replaceable<ShellService, DesktopShell> service;
 
 }  // namespace
 
-ShellService *setShellService(ShellService *s) {
-    ShellService *previous = current;
-    current = s;
-    return previous;
-}
+ShellService *setShellService(ShellService *s) { return service.replace(s); }
 
-bool openUrl(const QString &address) { return service().openUrl(address); }
+bool openUrl(const QString &address) { return service.current().openUrl(address); }
 
 bool startDetached(const QString &program, const QStringList &arguments) {
-    return service().startDetached(program, arguments);
+    return service.current().startDetached(program, arguments);
 }
 
 }  // namespace platform

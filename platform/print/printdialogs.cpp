@@ -1,5 +1,7 @@
 #include "platform/print/printdialogs.h"
 
+#include "platform/replaceable.h"
+
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 
@@ -18,23 +20,14 @@ public:
     }
 };
 
-PrintDialogService *current = nullptr;
-
-PrintDialogService &service() {
-    static QtPrintDialogs real;
-    return current ? *current : real;
-}
+Replaceable<PrintDialogService, QtPrintDialogs> service;
 
 }  // namespace
 
-PrintDialogService *setPrintDialogService(PrintDialogService *s) {
-    PrintDialogService *previous = current;
-    current = s;
-    return previous;
-}
+PrintDialogService *setPrintDialogService(PrintDialogService *s) { return service.replace(s); }
 
-bool printDialog(QPrinter &printer, QWidget *parent) { return service().print(printer, parent); }
+bool printDialog(QPrinter &printer, QWidget *parent) { return service.current().print(printer, parent); }
 
-bool pageSetupDialog(QPrinter &printer, QWidget *parent) { return service().pageSetup(printer, parent); }
+bool pageSetupDialog(QPrinter &printer, QWidget *parent) { return service.current().pageSetup(printer, parent); }
 
 }  // namespace platform::print

@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform::rtf {
@@ -186,6 +188,17 @@ QString unicodeText(int n) {
     return QString(QChar::ReplacementCharacter);
 }
 
+// Control characters, but the tab, and the characters the text document uses for its own
+// structure are not shown.
+bool isShown(char16_t u) {
+    if (u < 0x20) return u == '\t';
+    return u != 0xFDD0 && u != 0xFDD1 && u != QChar::ObjectReplacementCharacter;
+}
+
+qsizetype shownLength(QStringView text) {
+    return std::count_if(text.begin(), text.end(), [](QChar c) { return isShown(c.unicode()); });
+}
+
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -193,10 +206,14 @@ int hexValue(char c) {
     return -1;
 }
 
+// A document is read twice: once counting what a text view would lay out, which refuses a
+// document over the limits as soon as it crosses one, and then, within the limits, building it.
+enum class Pass { Count, Build };
+
 class Builder {
 public:
-    Builder(std::string_view bytes, QTextDocument &document)
-        : lexer_(bytes), doc_(document), cursor_(&document) {}
+    Builder(std::string_view bytes, QTextDocument &document, Pass pass)
+        : lexer_(bytes), doc_(document), cursor_(&document), build_(pass == Pass::Build) {}
 
     RtfStatus run();
 
@@ -214,6 +231,7 @@ private:
     void objectWord(Kw kw, const Token &t);
     void symbol(char c);
     void bytes(std::string_view b);
+    void runBytes(std::string_view b);
     void pictureHex(std::string_view text);
 
     void startFont(int number);
@@ -223,7 +241,8 @@ private:
 
     void syncRun();
     void emitText(const QString &text);
-    void decodeRunBytes();
+    void decodeRunBytes(qsizetype length);
+    void appendRunText(QStringView text);
     void flushRun();
     void countRun(qsizetype characters);
     void endParagraph();
@@ -235,9 +254,11 @@ private:
     QTextCharFormat charFormat(const CharState &c) const;
     static QTextBlockFormat blockFormat(const ParaState &p);
 
+    const KeywordTable &keywords_ = keywords();
     Lexer lexer_;
     QTextDocument &doc_;
     QTextCursor cursor_;
+    const bool build_;
     Decoders decoders_;
     std::vector<Group> groups_;
     int skip_ = 0;  // fallback characters of a \uN still to skip
@@ -263,11 +284,16 @@ private:
     bool placeholderAdded_ = false;
 
     CharState runChars_;
-    QByteArray runBytes_;
-    QString runText_;
+    std::string runBytes_;  // not decoded yet
+    int runCodePage_ = 0;  // of the font in effect at the first of runBytes_
+    QString runText_;              // decoded, while building
+    bool runStarted_ = false;      // the run has text
+    qsizetype runCharacters_ = 0;  // of the run's text, those a text view shows
+    qsizetype scanned_ = 0;        // runBytes_ before it hold no end of a character
 };
 
 RtfStatus Builder::run() {
+    if (!build_) return readAll();
     // Inside an edit block the cursor does not lay out its block after each insertion, which
     // would make a long paragraph of many runs quadratic.
     cursor_.beginEditBlock();
@@ -311,9 +337,9 @@ RtfStatus Builder::readAll() {
 
 bool Builder::openGroup() {
     if (groups_.size() >= static_cast<size_t>(kMaxGroupDepth)) return false;
-    Group g = groups_.empty() ? Group{} : groups_.back();
-    g.starred = false;
-    groups_.push_back(std::move(g));
+    if (groups_.empty()) groups_.emplace_back();
+    else groups_.push_back(groups_.back());
+    groups_.back().starred = false;
     return true;
 }
 
@@ -357,17 +383,17 @@ bool Builder::consumeSkipped(Token &t) {
 }
 
 void Builder::word(const Token &t) {
-    const auto it = keywords().find(t.word);
+    const auto it = keywords_.find(t.word);
     Group &g = group();
     if (g.starred) {
         g.starred = false;
-        if (it == keywords().end() || it->second.kw != Kw::Shppict) g.dest = Dest::Skip;
+        if (it == keywords_.end() || it->second.kw != Kw::Shppict) g.dest = Dest::Skip;
     }
-    if (it == keywords().end()) return;
+    if (it == keywords_.end()) return;
     const KwInfo info = it->second;
     if (info.kw == Kw::Bin) {
         const std::string_view data = lexer_.takeBinary(t.hasParam ? t.param : 0);
-        if (g.dest == Dest::Picture && picture_) picture_->data.append(data.data(), static_cast<qsizetype>(data.size()));
+        if (build_ && g.dest == Dest::Picture && picture_) picture_->data.append(data.data(), static_cast<qsizetype>(data.size()));
         return;
     }
     switch (g.dest) {
@@ -560,7 +586,7 @@ void Builder::bytes(std::string_view b) {
     switch (group().dest) {
     case Dest::Body:
         syncRun();
-        runBytes_.append(b.data(), static_cast<qsizetype>(b.size()));
+        runBytes(b);
         break;
     case Dest::FontTable:
         for (char ch : b) {
@@ -579,7 +605,9 @@ void Builder::bytes(std::string_view b) {
             nextColour_.reset();
         }
         break;
-    case Dest::Picture: pictureHex(b); break;
+    case Dest::Picture:
+        if (build_) pictureHex(b);
+        break;
     case Dest::Skip:
     case Dest::Object: break;
     }
@@ -641,23 +669,53 @@ void Builder::syncRun() {
 
 void Builder::emitText(const QString &text) {
     syncRun();
-    decodeRunBytes();
-    runText_ += text;
+    decodeRunBytes(std::ssize(runBytes_));
+    appendRunText(text);
 }
 
-void Builder::decodeRunBytes() {
-    if (runBytes_.isEmpty()) return;
-    runText_ += decoders_.decode(codePageOf(runChars_.font), runBytes_);
-    runBytes_.clear();
+// A long run is decoded piece by piece as its bytes come, each piece ending where a character
+// ends whatever follows, so the pieces decode as the whole run would and what is decoded counts
+// towards the limit at once.
+void Builder::runBytes(std::string_view b) {
+    constexpr qsizetype kPiece = 64 * 1024;
+    while (!b.empty() && !tooLarge_) {
+        const size_t n = std::min(b.size(), static_cast<size_t>(kPiece));
+        if (runBytes_.empty()) runCodePage_ = codePageOf(runChars_.font);
+        runBytes_.append(b.data(), n);
+        b.remove_prefix(n);
+        if (std::ssize(runBytes_) - scanned_ < kPiece) continue;
+        const char *data = runBytes_.data();
+        qsizetype end = 0;
+        for (; scanned_ + 1 < std::ssize(runBytes_); ++scanned_)
+            if (endsCharacter(runCodePage_, data[scanned_], data[scanned_ + 1])) end = scanned_ + 1;
+        decodeRunBytes(end);
+    }
+}
+
+// Decodes the first `length` bytes of the run.
+void Builder::decodeRunBytes(qsizetype length) {
+    if (length == 0) return;
+    appendRunText(decoders_.decodeView(runCodePage_, QByteArrayView(runBytes_.data(), length)));
+    runBytes_.erase(0, static_cast<size_t>(length));
+    scanned_ = std::max<qsizetype>(scanned_ - length, 0);
+}
+
+// Counting needs no text, only how much of it a text view shows.
+void Builder::appendRunText(QStringView text) {
+    if (text.isEmpty()) return;
+    runStarted_ = true;
+    if (build_) runText_ += text;
+    runCharacters_ += shownLength(text);
+    if (characters_ + runCharacters_ > kMaxCharacters) tooLarge_ = true;
 }
 
 void Builder::flushRun() {
-    decodeRunBytes();
-    if (runText_.isEmpty()) return;
-    const QString text = displayableText(runText_, false);
+    decodeRunBytes(std::ssize(runBytes_));
+    if (!runStarted_) return;
+    countRun(std::exchange(runCharacters_, 0));
+    runStarted_ = false;
+    if (!tooLarge_ && build_) cursor_.insertText(displayableText(runText_, false), charFormat(runChars_));
     runText_.clear();
-    countRun(text.size());
-    if (!tooLarge_) cursor_.insertText(text, charFormat(runChars_));
 }
 
 // Counts what a text view must lay out; past a limit the document is refused.
@@ -670,7 +728,7 @@ void Builder::countRun(qsizetype characters) {
 void Builder::endParagraph() {
     flushRun();
     if (++paragraphs_ > kMaxParagraphs) tooLarge_ = true;
-    if (tooLarge_) return;
+    if (tooLarge_ || !build_) return;
     const Group &g = group();
     cursor_.setBlockFormat(blockFormat(g.para));
     // An empty paragraph is as high as the font in effect at its mark.
@@ -680,6 +738,7 @@ void Builder::endParagraph() {
 
 void Builder::finishDocument() {
     flushRun();
+    if (!build_) return;
     // The last paragraph mark ends the document rather than opening an empty paragraph.
     if (cursor_.block().length() <= 1 && doc_.blockCount() > 1)
         cursor_.deletePreviousChar();
@@ -694,7 +753,7 @@ void Builder::finishPicture() {
     const Picture p = std::move(*picture_);
     picture_.reset();
     if (pictures_ >= kMaxPictures) return;
-    const QImage image = decodePicture(p);
+    const QImage image = build_ ? decodePicture(p) : QImage();
     const auto side = [&](int goal, int scale, int natural) {
         if (goal > 0) return px(goal) * scale / 100;
         return image.isNull() ? kDefaultPicturePx : natural * scale / 100.0;
@@ -732,7 +791,7 @@ void Builder::insertPicture(const QImage &image, qreal width, qreal height) {
     flushRun();
     ++pictures_;
     countRun(1);
-    if (tooLarge_) return;
+    if (tooLarge_ || !build_) return;
     QString name;
     if (image.isNull()) {
         name = QStringLiteral("rtf-placeholder");
@@ -802,9 +861,7 @@ QString displayableText(const QString &text, bool keepLineFeeds) {
     for (const QChar ch : text) {
         const char16_t u = ch.unicode();
         if (u == '\n' && keepLineFeeds) out += ch;
-        else if (u < 0x20 && u != '\t') continue;
-        // Characters the text document uses for its own structure.
-        else if (u == 0xFDD0 || u == 0xFDD1 || u == QChar::ObjectReplacementCharacter) continue;
+        else if (!isShown(u)) continue;
         else if (u == QChar::ParagraphSeparator) out += QChar(QChar::LineSeparator);
         else out += ch;
     }
@@ -812,7 +869,9 @@ QString displayableText(const QString &text, bool keepLineFeeds) {
 }
 
 RtfStatus buildDocument(std::string_view bytes, QTextDocument &document) {
-    return Builder(bytes, document).run();
+    const RtfStatus counted = Builder(bytes, document, Pass::Count).run();
+    if (counted != RtfStatus::Read) return counted;
+    return Builder(bytes, document, Pass::Build).run();
 }
 
 }  // namespace platform::rtf

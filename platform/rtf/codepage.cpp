@@ -54,7 +54,24 @@ int codePageOfCharset(int charset, int fallback) {
     }
 }
 
-QString Decoders::decode(int codePage, const QByteArray &bytes) {
+bool endsCharacter(int codePage, char byte, char next) {
+    const auto b = static_cast<unsigned char>(byte);
+    switch (codePage) {
+    case 932:
+    case 936:
+    case 949:
+    case 950: return b < 0x40;  // below every byte of a two-byte character
+    case 54936: return b < 0x30;  // four-byte characters hold digits
+    case 65001:
+        // Any byte after a one-byte character, but a byte-order mark, dropped at the start.
+        return b < 0x80 && static_cast<unsigned char>(next) != 0xEF;
+    default: return true;  // one byte to a character, or read as Western
+    }
+}
+
+QStringDecoder &Decoders::decoder(int codePage) {
+    if (last_ && lastCodePage_ == codePage) return *last_;
+    lastCodePage_ = codePage;
     if (!converterName(codePage)) codePage = kWesternCodePage;
     auto it = byCodePage_.find(codePage);
     if (it == byCodePage_.end()) {
@@ -62,7 +79,17 @@ QString Decoders::decode(int codePage, const QByteArray &bytes) {
         if (!decoder.isValid()) decoder = QStringDecoder(QStringConverter::Latin1, QStringConverter::Flag::Stateless);
         it = byCodePage_.emplace(codePage, std::move(decoder)).first;
     }
-    return it->second.decode(bytes);
+    last_ = &it->second;
+    return *last_;
+}
+
+QString Decoders::decode(int codePage, QByteArrayView bytes) { return decoder(codePage).decode(bytes); }
+
+QStringView Decoders::decodeView(int codePage, QByteArrayView bytes) {
+    QStringDecoder &d = decoder(codePage);
+    buffer_.resize(d.requiredSpace(bytes.size()));
+    const QChar *end = d.appendToBuffer(buffer_.data(), bytes);
+    return QStringView(buffer_.constData(), end);
 }
 
 }  // namespace platform::rtf

@@ -57,7 +57,8 @@ Token Lexer::next() {
             continue;
         }
         const size_t start = pos_;
-        while (pos_ < in_.size() && isTextByte(in_[pos_])) ++pos_;
+        const size_t end = std::min(in_.size(), start + kMaxTextToken);
+        while (pos_ < end && isTextByte(in_[pos_])) ++pos_;
         Token t;
         t.kind = Token::Text;
         t.text = in_.substr(start, pos_ - start);

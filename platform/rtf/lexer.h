@@ -11,15 +11,19 @@ namespace platform::rtf {
 inline constexpr int32_t kMaxParam = 2147483647;
 
 struct Token {
-    enum Kind { End, GroupOpen, GroupClose, Word, Symbol, Hex, Text };
+    enum Kind : uint8_t { End, GroupOpen, GroupClose, Word, Symbol, Hex, Text };
     Kind kind = End;
-    std::string_view word;   // Word: its letters
     bool hasParam = false;   // Word: a numeric parameter followed the letters
-    int32_t param = 0;       // Word: the parameter, saturated to +-kMaxParam
     char symbol = 0;         // Symbol: the character after the backslash ('\'' for a bad \'xx)
     unsigned char byte = 0;  // Hex: the byte of \'xx
+    int32_t param = 0;       // Word: the parameter, saturated to +-kMaxParam
+    std::string_view word;   // Word: its letters
     std::string_view text;   // Text: literal bytes, none of them a backslash, brace or control byte
 };
+
+// A longer stretch of literal bytes comes as several Text tokens, so that each token is taken
+// in bounded time.
+inline constexpr size_t kMaxTextToken = 64 * 1024;
 
 class Lexer {
 public:

@@ -12,14 +12,36 @@
 namespace platform::rtf {
 namespace {
 
+// CR LF, LF and CR each end a line, as a line feed.
+QString withLineFeeds(const QString &text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r') {
+            out += text[i];
+            continue;
+        }
+        out += u'\n';
+        if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    }
+    return out;
+}
+
+// Whether the bytes end more lines than `limit`: line ends are single bytes in the system
+// code page, never part of a longer character.
+bool moreLineEnds(QByteArrayView bytes, qsizetype limit) {
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < bytes.size() && n <= limit; ++i)
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++n;
+    return n > limit;
+}
+
 // Bytes that do not open a rich-text group are shown as text in the system code page, as the
 // rich-edit control does; CR LF, LF and CR each end a line.
 RtfStatus readPlainText(QByteArrayView bytes, QTextDocument &document) {
-    QString text = fromGbk(bytes.toByteArray());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text = displayableText(text, true);
-    if (text.size() > kMaxCharacters || text.count(QLatin1Char('\n')) > kMaxParagraphs) return RtfStatus::TooLarge;
+    if (moreLineEnds(bytes, kMaxParagraphs)) return RtfStatus::TooLarge;
+    const QString text = displayableText(withLineFeeds(fromGbk(bytes.toByteArray())), true);
+    if (text.size() > kMaxCharacters) return RtfStatus::TooLarge;
     QTextCursor(&document).insertText(text);
     return RtfStatus::PlainText;
 }

@@ -11,7 +11,8 @@
 // Any input gives a document or a failure: groups nest at most kMaxGroupDepth deep, numbers
 // are bounded, tables, pictures and decoded pixels are capped, files are read only up to
 // kMaxFileBytes, and a document with more paragraphs, runs of one format or characters than a
-// text view lays out in reasonable time is refused.
+// text view lays out in reasonable time is refused, once it crosses a limit and before any of it
+// is laid out.
 #include <QByteArrayView>
 #include <QString>
 

@@ -1,5 +1,7 @@
 #include "platform/word/automation.h"
 
+#include "platform/replaceable.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -28,22 +30,15 @@ public:
     QString documentsFolder() override { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 };
 
-Environment *current = nullptr;
+Replaceable<Environment, DesktopEnvironment> environmentSlot;
 
 }  // namespace
 
 AutomationError::AutomationError(quint32 scode, std::optional<QString> description)
     : scode_(scode), description_(std::move(description)), what_(describe(scode_, description_)) {}
 
-Environment *setEnvironment(Environment *e) {
-    Environment *previous = current;
-    current = e;
-    return previous;
-}
+Environment *setEnvironment(Environment *e) { return environmentSlot.replace(e); }
 
-Environment &environment() {
-    static DesktopEnvironment desktop;
-    return current ? *current : desktop;
-}
+Environment &environment() { return environmentSlot.current(); }
 
 }  // namespace platform::word

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -334,10 +335,62 @@ TEST(RtfInput, SizeLimits) {
     };
     for (const Row &row : rows) {
         QTextDocument doc;
+        // A document over a limit is refused before any of it is laid out, in a document with a
+        // layout as a text view's has.
+        doc.documentLayout();
+        bool laidOut = false;
+        QObject::connect(&doc, &QTextDocument::contentsChange, [&] { laidOut |= doc.characterCount() > 1; });
         EXPECT_EQ(readRtf(row.bytes, doc), row.status) << row.name;
         if (row.status == RtfStatus::TooLarge) {
             EXPECT_TRUE(doc.isEmpty()) << row.name;
+            EXPECT_FALSE(laidOut) << row.name;
         }
+    }
+}
+
+// Reading stops soon after the first limit crossed, in the middle of a run too: what follows
+// is not read.
+TEST(RtfInput, TheFirstLimitCrossedEndsTheReading) {
+    using namespace platform::rtf;
+    const QByteArray deep(kMaxGroupDepth + 1, '{');
+    struct Row {
+        const char *name;
+        QByteArray rtf;
+        RtfStatus status;
+    } rows[] = {
+        {"characters, then groups too deep", "{\\rtf1 " + QByteArray(2 * kMaxCharacters, 'x') + deep, RtfStatus::TooLarge},
+        {"paragraphs, then groups too deep", "{\\rtf1 " + QByteArray("\\par ").repeated(kMaxParagraphs + 1) + deep,
+         RtfStatus::TooLarge},
+        {"groups too deep, then characters", "{\\rtf1 " + deep + QByteArray(kMaxCharacters + 1, 'x'), RtfStatus::TooDeep},
+    };
+    for (const Row &row : rows) {
+        QTextDocument doc;
+        EXPECT_EQ(readRtf(row.rtf, doc), row.status) << row.name;
+    }
+}
+
+// A long run is decoded in pieces as it is read; the pieces join into the text the whole run
+// decodes to, in every kind of code page: one byte a character, two-byte characters whose
+// second byte may be a letter, four-byte characters holding digits, and UTF-8 with byte-order
+// marks inside the run.
+TEST(RtfText, ALongRunReadsAsAWhole) {
+    struct Row {
+        int codePage;
+        const char *converter;
+        QByteArray unit;
+    } rows[] = {
+        {1252, "windows-1252", "caf\xe9 1, "},
+        {936, "GBK", "\xd6\xd0\xce\xc4\xb0\x41 1\xb0\x42, "},
+        {950, "Big5", "\xa4\xa4\xa4\x40 2\xa4\x41"},
+        {54936, "GB18030", "\x81\x30\x89\x38\x95\x32\x82\x36 "},
+        {65001, "UTF-8", " \xef\xbb\xbfx\xe4\xb8\xad"},
+    };
+    for (const Row &row : rows) {
+        const QByteArray run = row.unit.repeated(300 * 1024 / row.unit.size());
+        const QString expected = QStringDecoder(row.converter).decode(run);
+        ASSERT_FALSE(expected.contains(QChar::ReplacementCharacter)) << row.converter;
+        EXPECT_EQ(textOf("{\\rtf1\\ansi\\ansicpg" + QByteArray::number(row.codePage) + " " + run + "}"), expected)
+            << row.converter;
     }
 }
 
