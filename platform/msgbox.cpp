@@ -3,7 +3,9 @@
 #include "platform/replaceable.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <vector>
@@ -76,7 +78,13 @@ Replaceable<MessageBoxService, QtMessageBoxService> service;
 MessageBoxService *setMessageBoxService(MessageBoxService *s) { return service.replace(s); }
 
 MsgResult messageBox(QWidget *parent, const QString &text, const QString &caption, MsgIcon icon, MsgButtons buttons) {
-    return service.current().show(parent, MessageRequest{text, caption, icon, buttons});
+    // The window that raised the box gets the activation back when it closes: Qt leaves that
+    // to the window manager, which gives it to another window (one kept out of the task bar
+    // never gets it back), so its Enter and Esc would no longer reach it.
+    const QPointer<QWidget> owner = parent ? parent->window() : QApplication::activeWindow();
+    const MsgResult result = service.current().show(parent, MessageRequest{text, caption, icon, buttons});
+    if (owner && owner->isVisible() && !owner->isActiveWindow()) owner->activateWindow();
+    return result;
 }
 
 }  // namespace platform

@@ -122,9 +122,6 @@ void frmAbout::StartSysInfo() {
         if (QFileInfo(platform::nativePath(path)).isFile() && start(path)) return;
     }
     platform::messageBox(this, QStringLiteral("此时系统信息不可用"), info_.title);
-    // The window manager does not hand the activation back to a window kept out of the task
-    // bar when its box closes; the About window stays the one in use (Enter and Esc close it).
-    activateWindow();
 }
 
 bool frmAbout::GetKeyValue(platform::RegistryRoot root, const QString &keyName, const QString &subKeyRef,
