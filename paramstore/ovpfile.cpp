@@ -21,7 +21,12 @@ constexpr std::int16_t kVersion = 1;
 namespace paramstore {
 
 void scramble(unsigned char *bytes, std::size_t length) {
-    for (std::size_t i = 0; i < length; ++i) bytes[i] ^= kKeyByte;
+    // In runs of a fixed length, which the compiler turns into a few wide XORs.
+    constexpr std::size_t kRun = 64;
+    std::size_t i = 0;
+    for (; length - i >= kRun; i += kRun)
+        for (std::size_t j = 0; j < kRun; ++j) bytes[i + j] ^= kKeyByte;
+    for (; i < length; ++i) bytes[i] ^= kKeyByte;
 }
 
 bool readFileImage(COrvelDpData &root, unsigned char *bytes, std::size_t length) {
@@ -56,17 +61,18 @@ std::int16_t COrvelDpData::ReadDataFromOvpFile(const char *pszPath) {
 }
 
 std::int16_t COrvelDpData::WriteDataToOvpFile(const char *pszPath) const {
-    // A file that would not read back is not written, so the one there stays readable.
-    if (!pszPath || !paramstore::fitsReadDepth(*this)) return 0;
+    if (!pszPath) return 0;
     std::array<unsigned char, kPrefixLength> prefix{};
     std::memcpy(prefix.data(), kHeader, kHeaderLength);
     ScrambleBuffer(static_cast<std::int32_t>(kHeaderLength), prefix.data());
     prefix[kHeaderLength] = static_cast<unsigned char>(kVersion & 0xFF);
     prefix[kHeaderLength + 1] = static_cast<unsigned char>(kVersion >> 8);
 
-    unsigned char *bytes = nullptr;
-    const std::int32_t length = WriteDataToBuffer(bytes);
-    const std::unique_ptr<unsigned char[]> body(bytes);
+    // A tree that would not read back is not written, so the file there stays readable.
+    std::unique_ptr<unsigned char[]> body;
+    const std::int32_t length = paramstore::serialiseReadable(*this, body);
+    if (length < 0) return 0;
+    unsigned char *bytes = body.get();
     ScrambleBuffer(length, bytes);
 
     const paramstore::FileLock lock(pszPath);

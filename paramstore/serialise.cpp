@@ -4,6 +4,7 @@
 #include "paramstore/internal.h"
 #include "paramstore/orveldpdata.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -76,7 +77,7 @@ bool openNode(COrvelDpData &node, const unsigned char *p, std::size_t length, st
         const std::size_t n = p[pos++];
         if (length - pos < n + 4) return false;
         const std::string_view name = nameAt(p + pos, n);
-        if (i > 0 && !(previous < name)) return false;
+        if (i > 0 && paramstore::compareNames(previous, name) >= 0) return false;
         previous = name;
         pos += n;
         blocks += get32(p + pos);
@@ -149,37 +150,32 @@ bool readNode(COrvelDpData &node, const unsigned char *bytes, std::size_t length
     return readTree(node, bytes, length);
 }
 
-bool fitsReadDepth(const COrvelDpData &node) {
-    std::vector<std::pair<const COrvelDpData *, std::size_t>> pending{{&node, 0}};
-    while (!pending.empty()) {
-        const auto [n, depth] = pending.back();
-        pending.pop_back();
-        if (n->m_SubValues.empty()) continue;
-        if (depth >= static_cast<std::size_t>(kMaxDepth)) return false;
-        for (const COrvelDpData *child : n->m_SubValues) pending.emplace_back(child, depth + 1);
-    }
-    return true;
-}
-
 }  // namespace paramstore
 
 namespace {
 
+// A serialised node in a buffer of its own.
 struct Block {
     Buffer bytes;
     std::size_t length;
 };
 
-// A node being serialised: the blocks of its children serialised so far, and the length.
+// A node being serialised: its next child, where its children's blocks begin on the shared
+// stack of blocks, and its length so far.
 struct Pending {
     const COrvelDpData *node;
-    std::vector<Block> blocks;
+    std::size_t next;
+    std::size_t firstBlock;
     std::size_t total;
 };
 
-// Writes a node's value, count and directory, then appends its children's blocks, freeing
-// each after it is copied.
-Block assemble(Pending &pending) {
+Pending start(const COrvelDpData *node, std::size_t firstBlock) {
+    return {node, 0, firstBlock, 2 + static_cast<std::size_t>(node->m_nMainValueLength) + 2};
+}
+
+// Writes a node's value, count and directory, then appends its children's blocks (the last
+// ones on the stack), freeing each after it is copied.
+Block assemble(const Pending &pending, std::vector<Block> &blocks) {
     const COrvelDpData &node = *pending.node;
     Block out{Buffer(new unsigned char[pending.total]), pending.total};
     unsigned char *p = put16(out.bytes.get(), node.m_nMainValueLength);
@@ -188,51 +184,74 @@ Block assemble(Pending &pending) {
         p += node.m_nMainValueLength;
     }
     p = put16(p, node.m_nSubKeyCount);
-    for (std::size_t i = 0; i < pending.blocks.size(); ++i) {
+    const auto children = blocks.begin() + static_cast<std::ptrdiff_t>(pending.firstBlock);
+    for (std::size_t i = 0; i < node.m_SubKeyNames.size(); ++i) {
         const std::string &name = node.m_SubKeyNames[i];
         *p++ = static_cast<unsigned char>(name.size());
         std::memcpy(p, name.data(), name.size());
         p += name.size();
-        p = put32(p, static_cast<std::uint32_t>(pending.blocks[i].length));
+        p = put32(p, static_cast<std::uint32_t>(children[static_cast<std::ptrdiff_t>(i)].length));
     }
-    for (Block &b : pending.blocks) {
-        std::memcpy(p, b.bytes.get(), b.length);
-        p += b.length;
-        b.bytes.reset();
+    for (auto b = children; b != blocks.end(); ++b) {
+        std::memcpy(p, b->bytes.get(), b->length);
+        p += b->length;
+        b->bytes.reset();
     }
+    blocks.erase(children, blocks.end());
     return out;
 }
 
-Pending start(const COrvelDpData *node) {
-    Pending pending{node, {}, 2 + static_cast<std::size_t>(node->m_nMainValueLength) + 2};
-    pending.blocks.reserve(node->m_SubValues.size());
-    return pending;
+// Serialises a node: each child into a buffer of its own, then copied into its parent's. The
+// nodes under way are kept on a stack of our own, so that depth costs no call stack. False,
+// nothing kept, when a node with children lies `maxDepth` or more levels below the top.
+bool serialise(const COrvelDpData &top, std::size_t maxDepth, Block &out) {
+    std::vector<Pending> stack{start(&top, 0)};
+    std::vector<Block> blocks;
+    blocks.reserve(2 * top.m_SubValues.size());
+    for (;;) {
+        Pending &pending = stack.back();
+        if (pending.next < pending.node->m_SubValues.size()) {
+            if (stack.size() > maxDepth) return false;
+            const COrvelDpData *child = pending.node->m_SubValues[pending.next];
+            // Room for its children's blocks, and as much again for theirs, before any is made:
+            // an array moved while they are made would lie among them, and the space they leave
+            // when freed would not hold the larger blocks built from them.
+            if (const std::size_t need = blocks.size() + child->m_SubValues.size(); need > blocks.capacity())
+                blocks.reserve(2 * need);
+            stack.push_back(start(child, blocks.size()));
+            continue;
+        }
+        Block done = assemble(pending, blocks);
+        stack.pop_back();
+        if (stack.empty()) {
+            out = std::move(done);
+            return true;
+        }
+        Pending &parent = stack.back();
+        parent.total += 1 + parent.node->m_SubKeyNames[parent.next].size() + 4 + done.length;
+        ++parent.next;
+        blocks.push_back(std::move(done));
+    }
 }
 
 }  // namespace
 
+namespace paramstore {
+
+std::int32_t serialiseReadable(const COrvelDpData &node, std::unique_ptr<unsigned char[]> &bytes) {
+    Block block;
+    if (!serialise(node, static_cast<std::size_t>(kMaxDepth), block)) return -1;
+    bytes.reset(block.bytes.release());
+    return static_cast<std::int32_t>(block.length);
+}
+
+}  // namespace paramstore
+
 std::int32_t COrvelDpData::WriteDataToBuffer(unsigned char *&pBuffer) const {
-    // Each child is serialised into a buffer of its own, then copied into its parent's. The
-    // nodes under way are kept on a stack of our own, so that depth costs no call stack.
-    std::vector<Pending> stack;
-    stack.push_back(start(this));
-    for (;;) {
-        Pending &top = stack.back();
-        if (top.blocks.size() < top.node->m_SubValues.size()) {
-            const COrvelDpData *child = top.node->m_SubValues[top.blocks.size()];
-            stack.push_back(start(child));
-            continue;
-        }
-        Block done = assemble(top);
-        stack.pop_back();
-        if (stack.empty()) {
-            pBuffer = done.bytes.release();
-            return static_cast<std::int32_t>(done.length);
-        }
-        Pending &parent = stack.back();
-        parent.total += 1 + parent.node->m_SubKeyNames[parent.blocks.size()].size() + 4 + done.length;
-        parent.blocks.push_back(std::move(done));
-    }
+    Block block;
+    serialise(*this, SIZE_MAX, block);
+    pBuffer = block.bytes.release();
+    return static_cast<std::int32_t>(block.length);
 }
 
 std::int16_t COrvelDpData::ReadDataFromBuffer(const unsigned char *pBuffer) {
@@ -252,14 +271,13 @@ std::int16_t COrvelDpData::SetValueToSubKey(const char *pszPath, const COrvelDpD
     COrvelDpData *target = GetSubValueFromPath(1, pszPath);
     if (!target) return 0;
     // Serialised after the target exists and before it is emptied, so the source may lie
-    // above the target or inside its subtree.
-    unsigned char *bytes = nullptr;
-    const std::int32_t length = pSource->WriteDataToBuffer(bytes);
-    const Buffer buffer(bytes);
-    // A source nested deeper than a serialised node may hold does not read back: the target
-    // then keeps what it held.
+    // above the target or inside its subtree. A source nested deeper than a serialised node
+    // may hold would not read back: the target then keeps what it held.
+    std::unique_ptr<unsigned char[]> bytes;
+    const std::int32_t length = paramstore::serialiseReadable(*pSource, bytes);
+    if (length < 0) return 0;
     COrvelDpData fresh;
-    if (!paramstore::readNode(fresh, bytes, static_cast<std::size_t>(length))) return 0;
+    if (!paramstore::readNode(fresh, bytes.get(), static_cast<std::size_t>(length))) return 0;
     target->ClearDataFromMemory();
     paramstore::swapNodes(*target, fresh);
     return 1;

@@ -144,6 +144,16 @@ TEST(PathLookup, CreatesEveryMissingNodeOnlyWhenAsked) {
     EXPECT_EQ(root.GetSubValueFromKey(0, "a")->GetSubValueFromPath(0, "b"), b);
 }
 
+TEST(PathLookup, APathMayLieInANameThatTheLookupMoves) {
+    // The name holds separators: as a path it names a\b\c, which is made beside it and moves it.
+    COrvelDpData root;
+    ASSERT_NE(root.GetSubValueFromKey(1, "a\\b\\c"), nullptr);
+    COrvelDpData *made = root.GetSubValueFromPath(1, root.m_SubKeyNames[0].c_str());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(dump(root), "<>{a=<>{b=<>{c=<>}},a\\b\\c=<>}");
+    EXPECT_EQ(root.GetSubValueFromPath(0, "a\\b\\c"), made);
+}
+
 TEST(PathLookup, SecondByte5CSplitsAPathButNotAName) {
     // GBK 0x81 0x5C is one character whose second byte is the separator.
     const char *name = "\x81\x5C";

@@ -1,6 +1,7 @@
 // Time per node of building a tree of parameter sets, serialising it, reading it back and
 // writing and reading its file, beside the raw floor of the same bytes: copied or read,
-// XORed and written, with no tree. Trees of 10 to 5000 sets of 20 groups with 9 keys.
+// XORed and written, with no tree. Trees of 10 to 5000 sets of 20 groups with 9 keys, and
+// one set of 1 to 32765 groups with 9 keys, as the main program saves and reads it.
 #include "paramstore/orveldpdata.h"
 
 #include <benchmark/benchmark.h>
@@ -182,6 +183,170 @@ void floorFile(benchmark::State &state, bool durable) {
 void BM_FloorFile(benchmark::State &state) { floorFile(state, false); }
 void BM_FloorFileDurable(benchmark::State &state) { floorFile(state, true); }
 
+
+// One set as the main program keeps it: its group count and factor, then the groups "1".."n",
+// each with nine keys, every key set and read by its path from the root.
+const char kSetName[] = "\xC9\xE8\xB1\xB8\xD7\xE9";
+const char *const kNumberKeys[7] = {kGroupKeys[1], kGroupKeys[2], kGroupKeys[3], "\xD3\xD0\xB9\xA6\xB8\xBA\xBA\xC9",
+                                    "\xCE\xDE\xB9\xA6\xB8\xBA\xBA\xC9", "\xCA\xD3\xD4\xDA\xB8\xBA\xBA\xC9",
+                                    "\xBC\xC6\xCB\xE3\xB5\xE7\xC1\xF7"};
+
+double groupNodesOf(int groups) { return 1.0 + 1 + 2 + groups * 10.0; }
+
+std::vector<std::string> groupPaths(int groups) {
+    const std::string set = kSetName;
+    std::vector<std::string> paths{set + "\\" + kSetKeys[0], set + "\\" + kSetKeys[1]};
+    for (int g = 1; g <= groups; ++g) {
+        const std::string group = set + "\\" + std::to_string(g) + "\\";
+        paths.push_back(group + kGroupKeys[0]);
+        for (const char *key : kNumberKeys) paths.push_back(group + key);
+        paths.push_back(group + kGroupKeys[4]);
+    }
+    return paths;
+}
+
+void buildGroups(COrvelDpData &root, const std::vector<std::string> &paths) {
+    char text[16];
+    int i = 0;
+    for (const std::string &path : paths) {
+        std::snprintf(text, sizeof text, "%d.%02d", 100 + i % 9000, i % 100);
+        ++i;
+        root.SetSubValue(path.c_str(), static_cast<std::int16_t>(std::strlen(text) + 1),
+                         reinterpret_cast<const unsigned char *>(text));
+    }
+}
+
+void perGroup(benchmark::State &state, int groups) {
+    state.counters["per_node"] = benchmark::Counter(
+        groupNodesOf(groups), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_group"] = benchmark::Counter(
+        groups, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+struct GroupTree {
+    explicit GroupTree(int groups) : paths(groupPaths(groups)) { buildGroups(root, paths); }
+    std::vector<unsigned char> body() const {
+        unsigned char *buffer = nullptr;
+        const std::int32_t length = root.WriteDataToBuffer(buffer);
+        std::vector<unsigned char> out(buffer, buffer + length);
+        delete[] buffer;
+        return out;
+    }
+    std::vector<std::string> paths;
+    COrvelDpData root;
+};
+
+void BM_GroupsBuild(benchmark::State &state) {
+    const int groups = static_cast<int>(state.range(0));
+    const std::vector<std::string> paths = groupPaths(groups);
+    for (auto _ : state) {
+        COrvelDpData root;
+        buildGroups(root, paths);
+        benchmark::DoNotOptimize(root.m_nSubKeyCount);
+    }
+    perGroup(state, groups);
+}
+
+void BM_GroupsLookup(benchmark::State &state) {
+    const int groups = static_cast<int>(state.range(0));
+    GroupTree tree(groups);
+    for (auto _ : state) {
+        for (const std::string &path : tree.paths)
+            benchmark::DoNotOptimize(tree.root.GetSubValueFromPath(0, path.c_str()));
+    }
+    perGroup(state, groups);
+}
+
+void BM_GroupsSerialise(benchmark::State &state) {
+    const int groups = static_cast<int>(state.range(0));
+    const GroupTree tree(groups);
+    for (auto _ : state) {
+        unsigned char *buffer = nullptr;
+        benchmark::DoNotOptimize(tree.root.WriteDataToBuffer(buffer));
+        delete[] buffer;
+    }
+    perGroup(state, groups);
+}
+
+void BM_GroupsReadBack(benchmark::State &state) {
+    const int groups = static_cast<int>(state.range(0));
+    const std::vector<unsigned char> bytes = GroupTree(groups).body();
+    COrvelDpData root;
+    for (auto _ : state) {
+        root.ReadDataFromBuffer(bytes.data());
+        benchmark::DoNotOptimize(root.m_nSubKeyCount);
+    }
+    perGroup(state, groups);
+}
+
+void BM_GroupsFileWrite(benchmark::State &state) {
+    const int groups = static_cast<int>(state.range(0));
+    const GroupTree tree(groups);
+    const std::string path = benchFile("groups.Ovp");
+    for (auto _ : state)
+        if (!tree.root.WriteDataToOvpFile(path.c_str())) state.SkipWithError("write failed");
+    perGroup(state, groups);
+}
+
+void BM_GroupsFileRead(benchmark::State &state) {
+    const int groups = static_cast<int>(state.range(0));
+    const std::string path = benchFile("groups-read.Ovp");
+    if (!GroupTree(groups).root.WriteDataToOvpFile(path.c_str())) state.SkipWithError("write failed");
+    COrvelDpData root;
+    for (auto _ : state)
+        if (!root.ReadDataFromOvpFile(path.c_str())) state.SkipWithError("read failed");
+    perGroup(state, groups);
+}
+
+// Floors of the same bytes: copied into a new buffer and XORed; the file written as the
+// store writes it (temporary file, flushed, renamed over); the file read whole and XORed.
+void BM_GroupsFloorMemory(benchmark::State &state) {
+    const int groups = static_cast<int>(state.range(0));
+    const std::vector<unsigned char> bytes = GroupTree(groups).body();
+    for (auto _ : state) {
+        auto *copy = new unsigned char[bytes.size()];
+        std::memcpy(copy, bytes.data(), bytes.size());
+        for (std::size_t i = 0; i < bytes.size(); ++i) copy[i] ^= 0xA7;
+        benchmark::DoNotOptimize(copy);
+        delete[] copy;
+    }
+    perGroup(state, groups);
+}
+
+std::vector<unsigned char> groupFileImage(int groups) {
+    std::vector<unsigned char> bytes = GroupTree(groups).body();
+    bytes.insert(bytes.begin(), 23, 0x55);
+    return bytes;
+}
+
+void BM_GroupsFloorFileWrite(benchmark::State &state) {
+    const int groups = static_cast<int>(state.range(0));
+    std::vector<unsigned char> bytes = groupFileImage(groups);
+    const std::string path = benchFile("groups-floor.bin");
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= 0xA7;
+        if (!writeFile(path, bytes.data(), bytes.size(), true)) state.SkipWithError("write failed");
+    }
+    perGroup(state, groups);
+}
+
+void BM_GroupsFloorFileRead(benchmark::State &state) {
+    const int groups = static_cast<int>(state.range(0));
+    const std::vector<unsigned char> bytes = groupFileImage(groups);
+    const std::string path = benchFile("groups-floor-read.bin");
+    if (!writeFile(path, bytes.data(), bytes.size(), false)) state.SkipWithError("write failed");
+    std::vector<unsigned char> in(bytes.size());
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::read(fd, in.data(), in.size()) != static_cast<ssize_t>(in.size()))
+            state.SkipWithError("read failed");
+        ::close(fd);
+        for (std::size_t i = 0; i < in.size(); ++i) in[i] ^= 0xA7;
+        benchmark::DoNotOptimize(in.data());
+    }
+    perGroup(state, groups);
+}
+
 }  // namespace
 
 #define SIZES ->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)
@@ -193,5 +358,16 @@ BENCHMARK(BM_FloorMemory) SIZES;
 BENCHMARK(BM_FileWriteRead) SIZES->UseRealTime();
 BENCHMARK(BM_FloorFile) SIZES->UseRealTime();
 BENCHMARK(BM_FloorFileDurable) SIZES->UseRealTime();
+
+#define GROUPS ->Arg(1)->Arg(100)->Arg(1000)->Arg(10000)->Arg(32765)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_GroupsBuild) GROUPS;
+BENCHMARK(BM_GroupsLookup) GROUPS;
+BENCHMARK(BM_GroupsSerialise) GROUPS;
+BENCHMARK(BM_GroupsReadBack) GROUPS;
+BENCHMARK(BM_GroupsFloorMemory) GROUPS;
+BENCHMARK(BM_GroupsFileWrite) GROUPS->UseRealTime();
+BENCHMARK(BM_GroupsFloorFileWrite) GROUPS->UseRealTime();
+BENCHMARK(BM_GroupsFileRead) GROUPS->UseRealTime();
+BENCHMARK(BM_GroupsFloorFileRead) GROUPS->UseRealTime();
 
 BENCHMARK_MAIN();
