@@ -183,13 +183,19 @@ void floorFile(benchmark::State &state, bool durable) {
 void BM_FloorFile(benchmark::State &state) { floorFile(state, false); }
 void BM_FloorFileDurable(benchmark::State &state) { floorFile(state, true); }
 
-
 // One set as the main program keeps it: its group count and factor, then the groups "1".."n",
 // each with nine keys, every key set and read by its path from the root.
 const char kSetName[] = "\xC9\xE8\xB1\xB8\xD7\xE9";
-const char *const kNumberKeys[7] = {kGroupKeys[1], kGroupKeys[2], kGroupKeys[3], "\xD3\xD0\xB9\xA6\xB8\xBA\xBA\xC9",
-                                    "\xCE\xDE\xB9\xA6\xB8\xBA\xBA\xC9", "\xCA\xD3\xD4\xDA\xB8\xBA\xBA\xC9",
-                                    "\xBC\xC6\xCB\xE3\xB5\xE7\xC1\xF7"};
+// The nine keys of a group in the order the main program sets them.
+const char *const kSavedKeys[9] = {kGroupKeys[0],
+                                   kGroupKeys[1],
+                                   kGroupKeys[2],
+                                   kGroupKeys[3],
+                                   kGroupKeys[4],
+                                   "\xD3\xD0\xB9\xA6\xB8\xBA\xBA\xC9",
+                                   "\xCE\xDE\xB9\xA6\xB8\xBA\xBA\xC9",
+                                   "\xCA\xD3\xD4\xDA\xB8\xBA\xBA\xC9",
+                                   "\xBC\xC6\xCB\xE3\xB5\xE7\xC1\xF7"};
 
 double groupNodesOf(int groups) { return 1.0 + 1 + 2 + groups * 10.0; }
 
@@ -198,9 +204,7 @@ std::vector<std::string> groupPaths(int groups) {
     std::vector<std::string> paths{set + "\\" + kSetKeys[0], set + "\\" + kSetKeys[1]};
     for (int g = 1; g <= groups; ++g) {
         const std::string group = set + "\\" + std::to_string(g) + "\\";
-        paths.push_back(group + kGroupKeys[0]);
-        for (const char *key : kNumberKeys) paths.push_back(group + key);
-        paths.push_back(group + kGroupKeys[4]);
+        for (const char *key : kSavedKeys) paths.push_back(group + key);
     }
     return paths;
 }
