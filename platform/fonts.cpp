@@ -126,20 +126,19 @@ class CaptionFonts {
 public:
     explicit CaptionFonts(std::initializer_list<const QWidget *> changing) : changing_(changing) {}
 
-    // `root` and the widgets that take its font from it.
+    // `root` and the widgets that take their font from it; the widgets among them with a font of
+    // their own are scopes of their own.
     void scope(QWidget *root) {
+        if (isChanging(root) || (root->parentWidget() && !isCaption(root) && !isPanel(root))) return;
+        QString texts = captionOf(root);
         std::vector<QWidget *> others, ownFonts;
-        QString texts = isCaption(root) && !isChanging(root) ? captionOf(root) : QString();
-        if (!isCaption(root) && !isPanel(root) && root->parentWidget()) return;  // an input box and its parts
         gather(root, texts, others, ownFonts);
-        for (QWidget *w : ownFonts) {
-            pinFont(w);
-            scope(w);
-        }
-        if (const auto own = ownFaceFont(root->font(), texts)) {
-            for (QWidget *w : others) pinFont(w);
-            root->setFont(*own);
-        }
+        for (QWidget *w : ownFonts) scope(w);
+        const auto own = ownFaceFont(root->font(), texts);
+        if (!own) return;
+        for (QWidget *w : others) pinFont(w);
+        for (QWidget *w : ownFonts) pinFont(w);
+        root->setFont(*own);
     }
 
 private:
