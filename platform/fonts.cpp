@@ -11,7 +11,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace platform {
@@ -63,6 +62,10 @@ bool isPanel(const QWidget *w) {
            qobject_cast<const QTabWidget *>(w) || qobject_cast<const QStackedWidget *>(w);
 }
 
+QFont::StyleStrategy withoutFallback(QFont::StyleStrategy strategy) {
+    return QFont::StyleStrategy(strategy | QFont::NoFontMerging);
+}
+
 // Scripts beyond Latin that Qt shapes without a face's OpenType tables. For these the font with
 // fallback takes every glyph the face has from the face it matched for the common script,
 // which is the face this font without fallback is set up with.
@@ -82,43 +85,40 @@ QList<QFontDatabase::WritingSystem> writingSystemsOf(const QFont &font) {
     return {};
 }
 
-// The font without fallback when it shows `text` with the same glyphs as the font with fallback
-// and saves setting the font up for a script beyond Latin; otherwise nothing. The text is looked
-// at before the font is set up, so that a text it cannot help costs no set-up.
-std::optional<QFont> ownFaceFont(const QFont &font, const QString &text) {
-    if (font.styleStrategy() & QFont::NoFontMerging) return std::nullopt;
+// Whether `font` without fallback shows `text` with the same glyphs as with fallback and saves
+// setting the font up for a script beyond Latin. The text is looked at before the font is set
+// up, so that a text it cannot help costs no set-up.
+bool ownFaceServes(const QFont &font, const QString &text) {
     const QList<uint> chars = text.toUcs4();
     bool beyondLatin = false, han = false;
     for (const uint c : chars) {
         const QChar::Script script = QChar::script(c);
         if (script <= QChar::Script_Latin) continue;
-        if (!isSimpleScript(script)) return std::nullopt;
+        if (!isSimpleScript(script)) return false;
         beyondLatin = true;
         han = han || script == QChar::Script_Han;
     }
-    if (!beyondLatin) return std::nullopt;
+    if (!beyondLatin) return false;
     if (han) {
         const QList<QFontDatabase::WritingSystem> systems = writingSystemsOf(font);
         if (!systems.contains(QFontDatabase::SimplifiedChinese) && !systems.contains(QFontDatabase::TraditionalChinese) &&
             !systems.contains(QFontDatabase::Japanese))
-            return std::nullopt;
+            return false;
     }
     QFont own = font;
-    own.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
+    own.setStyleStrategy(withoutFallback(font.styleStrategy()));
     // Set up for the common script first, as the font with fallback is matched: the same face,
     // which then serves every script.
     QFontInfo(own).family();
     const QFontMetrics metrics(own);
-    for (const uint c : chars)
-        if (!metrics.inFontUcs4(c)) return std::nullopt;
-    return own;
+    return std::all_of(chars.begin(), chars.end(), [&](uint c) { return metrics.inFontUcs4(c); });
 }
 
-// Keeps the widget's font as it is, whatever the font of its parent becomes.
-void pinFont(QWidget *w) {
-    if (w->font().resolveMask() & QFont::StyleStrategyResolved) return;
-    QFont f = w->font();
-    f.setStyleStrategy(f.styleStrategy());
+// Gives `w` its font with `strategy`. A widget that takes its font from its parent goes on
+// taking everything else from it.
+void setStrategy(QWidget *w, QFont::StyleStrategy strategy) {
+    QFont f = w->testAttribute(Qt::WA_SetFont) ? w->font() : QFont();
+    f.setStyleStrategy(strategy);
     w->setFont(f);
 }
 
@@ -134,11 +134,12 @@ public:
         std::vector<QWidget *> others, ownFonts;
         gather(root, texts, others, ownFonts);
         for (QWidget *w : ownFonts) scope(w);
-        const auto own = ownFaceFont(root->font(), texts);
-        if (!own) return;
-        for (QWidget *w : others) pinFont(w);
-        for (QWidget *w : ownFonts) pinFont(w);
-        root->setFont(*own);
+        const QFont::StyleStrategy strategy = root->font().styleStrategy();
+        if ((strategy & QFont::NoFontMerging) || !ownFaceServes(root->font(), texts)) return;
+        // The others keep the fallback, whatever their parent's font becomes.
+        for (QWidget *w : others) setStrategy(w, w->font().styleStrategy());
+        for (QWidget *w : ownFonts) setStrategy(w, w->font().styleStrategy());
+        setStrategy(root, withoutFallback(strategy));
     }
 
 private:
@@ -168,6 +169,14 @@ private:
 
 void useOwnFaceForCaptions(QWidget *window, std::initializer_list<const QWidget *> changing) {
     CaptionFonts(changing).scope(window);
+}
+
+void useOwnFaceForCaptions(QWidget *captions, const QString &texts) {
+    const QFont::StyleStrategy strategy =
+        QFont::StyleStrategy(captions->font().styleStrategy() & ~QFont::NoFontMerging);
+    QFont withFallback = captions->font();
+    withFallback.setStyleStrategy(strategy);
+    setStrategy(captions, ownFaceServes(withFallback, texts) ? withoutFallback(strategy) : strategy);
 }
 
 }  // namespace platform

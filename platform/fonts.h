@@ -20,5 +20,8 @@ QFont windowsFont(const QString &family, int pointSize, bool bold = false);
 // fontconfig look-ups each time; without fallback the face is set up once. Boxes the user types
 // into, and the widgets in `changing`, whose text the program rewrites, keep the fallback.
 void useOwnFaceForCaptions(QWidget *window, std::initializer_list<const QWidget *> changing = {});
+// The same for one widget that shows only the fixed `texts` (its parts showing none), set
+// before it measures them; called again as its texts grow, it may give the fallback back.
+void useOwnFaceForCaptions(QWidget *captions, const QString &texts);
 
 }  // namespace platform

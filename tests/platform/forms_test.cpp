@@ -18,6 +18,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -213,6 +214,22 @@ private slots:
         own->setFont(platform::windowsFont(QStringLiteral("宋体"), 12));
         platform::useOwnFaceForCaptions(&window);
         for (QWidget *w : std::initializer_list<QWidget *>{&window, label, own}) QVERIFY(hasFallback(w));
+    }
+
+    void tabStripCaptionsKeepTheirGlyphs() {
+        TabStrip strip;
+        QTabWidget plain;
+        for (const char16_t *caption : {u"求镜头焦距", u"求镜头视场"}) {
+            strip.addKeyedTab(QString::fromUtf16(caption), {});
+            plain.addTab(new QWidget, QString::fromUtf16(caption));
+        }
+        strip.resize(400, 200);
+        plain.resize(400, 200);
+        QCOMPARE(rendered(&strip), rendered(&plain));
+        if (QFontDatabase::hasFamily(QStringLiteral("AR PL SungtiL GB"))) QVERIFY(!hasFallback(strip.tabBar()));
+
+        strip.addKeyedTab(QStringLiteral("\U0001F600"), {});  // a character no face of its font has
+        QVERIFY(hasFallback(strip.tabBar()));
     }
 
     void tabStripReportsKeys() {
