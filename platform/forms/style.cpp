@@ -6,10 +6,10 @@
 namespace platform::forms {
 namespace {
 
-// Rows of a group-box frame drawn at a time. The frame is a small picture stretched smoothly
-// over the box; the raster engine hands a drawing of more than 96 rows to worker threads, which
-// it starts the first time, for less work than starting them takes. Drawn in bands of 64 rows
-// it stays on this thread, with the same arithmetic for every pixel.
+// Rows of a tall frame drawn at a time. The raster engine hands a drawing of more than 96 rows
+// (a group box's frame picture stretched over the box, the side lines of a tab panel) to worker
+// threads, which it starts the first time, for less work than starting them takes. Drawn in
+// bands of 64 rows it stays on this thread, with the same arithmetic for every pixel.
 constexpr int kBandRows = 64;
 // Wider than any window: the bands split the frame by rows only, and the first and the last
 // reach past it, so that together they leave out nothing the frame draws.
@@ -20,7 +20,7 @@ constexpr int kFar = 1 << 20;
 void FormsStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                const QWidget *widget) const {
     const QRect frame = option->rect;
-    if (element != PE_FrameGroupBox || frame.height() <= kBandRows) {
+    if ((element != PE_FrameGroupBox && element != PE_FrameTabWidget) || frame.height() <= kBandRows) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }

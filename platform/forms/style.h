@@ -1,6 +1,6 @@
 #pragma once
 // The application style of the forms: the desktop's own style, the same in every pixel, with a
-// quicker way to the same group-box frames.
+// quicker way to the same frames of group boxes and tab panels.
 #include <QProxyStyle>
 
 namespace platform::forms {

@@ -173,6 +173,18 @@ private slots:
         QCOMPARE(actual, expected);
     }
 
+    void formsStyleDrawsTabPanelsAsTheDesktopStyle() {
+        FormsStyle forms;
+        TabStrip strip;
+        strip.addKeyedTab(QStringLiteral("求镜头焦距"), {});
+        strip.addKeyedTab(QStringLiteral("求镜头视场"), {});
+        strip.resize(553, 321);
+        strip.setStyle(forms.baseStyle());
+        const QImage desktop = rendered(&strip);
+        strip.setStyle(&forms);
+        QCOMPARE(rendered(&strip), desktop);
+    }
+
     void captionsKeepTheirGlyphsWithoutFallback() {
         if (!QFontDatabase::hasFamily(QStringLiteral("AR PL SungtiL GB"))) QSKIP("needs the Sungti face");
         QWidget window;
