@@ -85,20 +85,28 @@ QList<QFontDatabase::WritingSystem> writingSystemsOf(const QFont &font) {
     return {};
 }
 
-// Whether `font` without fallback shows `text` with the same glyphs as with fallback and saves
-// setting the font up for a script beyond Latin. The text is looked at before the font is set
-// up, so that a text it cannot help costs no set-up.
-bool ownFaceServes(const QFont &font, const QString &text) {
-    const QList<uint> chars = text.toUcs4();
-    bool beyondLatin = false, han = false;
+// What a text needs beyond the Latin and common scripts: nothing, only scripts Qt shapes without
+// a face's tables, or another script.
+enum class Beyond { Nothing, SimpleScripts, OtherScripts };
+
+Beyond beyondLatin(const QList<uint> &chars, bool *han) {
+    Beyond beyond = Beyond::Nothing;
     for (const uint c : chars) {
         const QChar::Script script = QChar::script(c);
         if (script <= QChar::Script_Latin) continue;
-        if (!isSimpleScript(script)) return false;
-        beyondLatin = true;
-        han = han || script == QChar::Script_Han;
+        if (!isSimpleScript(script)) return Beyond::OtherScripts;
+        beyond = Beyond::SimpleScripts;
+        *han = *han || script == QChar::Script_Han;
     }
-    if (!beyondLatin) return false;
+    return beyond;
+}
+
+// Whether `font` without fallback shows `text` with the same glyphs as with fallback. The text
+// is looked at before the font is set up, so that a text it cannot show costs no set-up.
+bool ownFaceShows(const QFont &font, const QString &text) {
+    const QList<uint> chars = text.toUcs4();
+    bool han = false;
+    if (beyondLatin(chars, &han) == Beyond::OtherScripts) return false;
     if (han) {
         const QList<QFontDatabase::WritingSystem> systems = writingSystemsOf(font);
         if (!systems.contains(QFontDatabase::SimplifiedChinese) && !systems.contains(QFontDatabase::TraditionalChinese) &&
@@ -114,6 +122,18 @@ bool ownFaceServes(const QFont &font, const QString &text) {
     return std::all_of(chars.begin(), chars.end(), [&](uint c) { return metrics.inFontUcs4(c); });
 }
 
+// Whether the font without fallback saves a set-up for `text`: a script beyond Latin, which the
+// font with fallback sets up anew.
+bool savesScripts(const QString &text) {
+    bool han = false;
+    return beyondLatin(text.toUcs4(), &han) == Beyond::SimpleScripts;
+}
+
+bool sameFont(QFont a, const QFont &b) {
+    a.setStyleStrategy(b.styleStrategy());
+    return a == b;
+}
+
 // Gives `w` its font with `strategy`. A widget that takes its font from its parent goes on
 // taking everything else from it.
 void setStrategy(QWidget *w, QFont::StyleStrategy strategy) {
@@ -126,6 +146,21 @@ class CaptionFonts {
 public:
     explicit CaptionFonts(std::initializer_list<const QWidget *> changing) : changing_(changing) {}
 
+    void window(QWidget *window) {
+        scope(window);
+        // A caption with a font of its own that no other widget uses with the fallback: the font
+        // without fallback saves setting the font up at all, whatever scripts it shows.
+        const QList<QWidget *> all = window->findChildren<QWidget *>();
+        for (const auto &[caption, texts] : unshared_) {
+            const bool shared = std::any_of(all.begin(), all.end(), [&, w = caption](const QWidget *other) {
+                return other != w && !(other->font().styleStrategy() & QFont::NoFontMerging) && sameFont(other->font(), w->font());
+            });
+            if (!shared && ownFaceShows(caption->font(), texts))
+                setStrategy(caption, withoutFallback(caption->font().styleStrategy()));
+        }
+    }
+
+private:
     // `root` and the widgets that take their font from it; the widgets among them with a font of
     // their own are scopes of their own.
     void scope(QWidget *root) {
@@ -135,14 +170,18 @@ public:
         gather(root, texts, others, ownFonts);
         for (QWidget *w : ownFonts) scope(w);
         const QFont::StyleStrategy strategy = root->font().styleStrategy();
-        if ((strategy & QFont::NoFontMerging) || !ownFaceServes(root->font(), texts)) return;
+        if (strategy & QFont::NoFontMerging) return;
+        if (!savesScripts(texts)) {
+            if (root->parentWidget() && others.empty() && ownFonts.empty()) unshared_.push_back({root, texts});
+            return;
+        }
+        if (!ownFaceShows(root->font(), texts)) return;
         // The others keep the fallback, whatever their parent's font becomes.
         for (QWidget *w : others) setStrategy(w, w->font().styleStrategy());
         for (QWidget *w : ownFonts) setStrategy(w, w->font().styleStrategy());
         setStrategy(root, withoutFallback(strategy));
     }
 
-private:
     bool isChanging(const QWidget *w) const {
         return std::find(changing_.begin(), changing_.end(), w) != changing_.end();
     }
@@ -163,12 +202,13 @@ private:
     }
 
     std::initializer_list<const QWidget *> changing_;
+    std::vector<std::pair<QWidget *, QString>> unshared_;  // candidates, with the texts they show
 };
 
 }  // namespace
 
 void useOwnFaceForCaptions(QWidget *window, std::initializer_list<const QWidget *> changing) {
-    CaptionFonts(changing).scope(window);
+    CaptionFonts(changing).window(window);
 }
 
 void useOwnFaceForCaptions(QWidget *captions, const QString &texts) {
@@ -176,7 +216,7 @@ void useOwnFaceForCaptions(QWidget *captions, const QString &texts) {
         QFont::StyleStrategy(captions->font().styleStrategy() & ~QFont::NoFontMerging);
     QFont withFallback = captions->font();
     withFallback.setStyleStrategy(strategy);
-    setStrategy(captions, ownFaceServes(withFallback, texts) ? withoutFallback(strategy) : strategy);
+    setStrategy(captions, savesScripts(texts) && ownFaceShows(withFallback, texts) ? withoutFallback(strategy) : strategy);
 }
 
 }  // namespace platform

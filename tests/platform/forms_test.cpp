@@ -202,10 +202,14 @@ private slots:
         auto *combo = new ComboBox(&window);
         combo->addItems({QStringLiteral("赤峰"), QStringLiteral("贵阳")});
         combo->setGeometry(200, 160, 100, 24);
+        // Latin only, in a font no other widget uses: set up without fallback, it is set up once.
+        auto *title = new QLabel(QStringLiteral("Pfaudit"), &window);
+        title->setFont(platform::windowsFont(QStringLiteral("隶书"), 26));
+        title->setGeometry(120, 120, 200, 40);
         const QImage before = rendered(&window);
 
         platform::useOwnFaceForCaptions(&window, {result});
-        for (QWidget *caption : std::initializer_list<QWidget *>{frame, label, button}) QVERIFY(!hasFallback(caption));
+        for (QWidget *caption : std::initializer_list<QWidget *>{frame, label, button, title}) QVERIFY(!hasFallback(caption));
         // What the user types, and what the program writes later, may need another face.
         for (QWidget *input : std::initializer_list<QWidget *>{box, combo, result}) QVERIFY(hasFallback(input));
         QCOMPARE(rendered(&window), before);
@@ -224,8 +228,10 @@ private slots:
         auto *label = new QLabel(text, &window);
         auto *own = new QLabel(text, &window);
         own->setFont(platform::windowsFont(QStringLiteral("宋体"), 12));
+        auto *box = new QLineEdit(&window);  // the same font with the fallback: set up either way
+        box->setFont(own->font());
         platform::useOwnFaceForCaptions(&window);
-        for (QWidget *w : std::initializer_list<QWidget *>{&window, label, own}) QVERIFY(hasFallback(w));
+        for (QWidget *w : std::initializer_list<QWidget *>{&window, label, own, box}) QVERIFY(hasFallback(w));
     }
 
     void tabStripCaptionsKeepTheirGlyphs() {
