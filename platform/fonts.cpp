@@ -144,8 +144,6 @@ void setStrategy(QWidget *w, QFont::StyleStrategy strategy) {
 
 class CaptionFonts {
 public:
-    explicit CaptionFonts(std::initializer_list<const QWidget *> changing) : changing_(changing) {}
-
     void window(QWidget *window) {
         scope(window);
         // A caption with a font of its own that no other widget uses with the fallback: the font
@@ -164,7 +162,7 @@ private:
     // `root` and the widgets that take their font from it; the widgets among them with a font of
     // their own are scopes of their own.
     void scope(QWidget *root) {
-        if (isChanging(root) || (root->parentWidget() && !isCaption(root) && !isPanel(root))) return;
+        if (root->parentWidget() && !isCaption(root) && !isPanel(root)) return;
         QString texts = captionOf(root);
         std::vector<QWidget *> others, ownFonts;
         gather(root, texts, others, ownFonts);
@@ -182,17 +180,13 @@ private:
         setStrategy(root, withoutFallback(strategy));
     }
 
-    bool isChanging(const QWidget *w) const {
-        return std::find(changing_.begin(), changing_.end(), w) != changing_.end();
-    }
-
     void gather(QWidget *parent, QString &texts, std::vector<QWidget *> &others, std::vector<QWidget *> &ownFonts) {
         for (QObject *child : parent->children()) {
             auto *w = qobject_cast<QWidget *>(child);
             if (!w || w->isWindow()) continue;  // windows do not take their parent's font
             if (w->testAttribute(Qt::WA_SetFont)) {
                 ownFonts.push_back(w);
-            } else if (isChanging(w) || (!isCaption(w) && !isPanel(w))) {
+            } else if (!isCaption(w) && !isPanel(w)) {
                 others.push_back(w);
             } else {
                 texts += captionOf(w);
@@ -201,14 +195,13 @@ private:
         }
     }
 
-    std::initializer_list<const QWidget *> changing_;
     std::vector<std::pair<QWidget *, QString>> unshared_;  // candidates, with the texts they show
 };
 
 }  // namespace
 
-void useOwnFaceForCaptions(QWidget *window, std::initializer_list<const QWidget *> changing) {
-    CaptionFonts(changing).window(window);
+void useOwnFaceForCaptions(QWidget *window) {
+    CaptionFonts().window(window);
 }
 
 void useOwnFaceForCaptions(QWidget *captions, const QString &texts) {

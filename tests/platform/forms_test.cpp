@@ -195,8 +195,6 @@ private slots:
         label->setGeometry(10, 30, 120, 20);
         auto *box = new QLineEdit(frame);
         box->setGeometry(140, 30, 80, 20);
-        auto *result = new QLabel(QStringLiteral("N="), &window);
-        result->setGeometry(10, 130, 120, 20);
         auto *button = new QPushButton(QStringLiteral("分项计算"), &window);
         button->setGeometry(10, 160, 100, 30);
         auto *combo = new ComboBox(&window);
@@ -208,10 +206,10 @@ private slots:
         title->setGeometry(120, 120, 200, 40);
         const QImage before = rendered(&window);
 
-        platform::useOwnFaceForCaptions(&window, {result});
+        platform::useOwnFaceForCaptions(&window);
         for (QWidget *caption : std::initializer_list<QWidget *>{frame, label, button, title}) QVERIFY(!hasFallback(caption));
-        // What the user types, and what the program writes later, may need another face.
-        for (QWidget *input : std::initializer_list<QWidget *>{box, combo, result}) QVERIFY(hasFallback(input));
+        // What the user types may need another face.
+        for (QWidget *input : std::initializer_list<QWidget *>{box, combo}) QVERIFY(hasFallback(input));
         QCOMPARE(rendered(&window), before);
     }
 
