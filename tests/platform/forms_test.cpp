@@ -138,19 +138,23 @@ private slots:
     void formsStyleDrawsGroupBoxesAsTheDesktopStyle_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("title");
-        QTest::newRow("short") << QSize(200, 13) << QString();
-        QTest::newRow("one band") << QSize(300, 64) << QStringLiteral("单位面积法");
-        QTest::newRow("a band and a row") << QSize(300, 65) << QStringLiteral("单位面积法");
-        QTest::newRow("below the threads") << QSize(97, 96) << QString();
-        QTest::newRow("bands") << QSize(480, 480) << QStringLiteral("照明及家用电负荷");
-        QTest::newRow("uneven bands") << QSize(459, 701) << QStringLiteral("小区公用设施用电容量");
+        QTest::addColumn<bool>("checkable");
+        QTest::newRow("short") << QSize(200, 13) << QString() << false;
+        QTest::newRow("one band") << QSize(300, 64) << QStringLiteral("单位面积法") << false;
+        QTest::newRow("a band and a row") << QSize(300, 65) << QStringLiteral("单位面积法") << false;
+        QTest::newRow("below the threads") << QSize(97, 96) << QString() << false;
+        QTest::newRow("checkable, no title") << QSize(240, 120) << QString() << true;
+        QTest::newRow("bands") << QSize(480, 480) << QStringLiteral("照明及家用电负荷") << false;
+        QTest::newRow("uneven bands") << QSize(459, 701) << QStringLiteral("小区公用设施用电容量") << false;
     }
 
     void formsStyleDrawsGroupBoxesAsTheDesktopStyle() {
         QFETCH(QSize, size);
         QFETCH(QString, title);
+        QFETCH(bool, checkable);
         FormsStyle forms;
         QGroupBox box(title);
+        box.setCheckable(checkable);
         box.resize(size);
         box.setStyle(forms.baseStyle());
         const QImage desktop = rendered(&box);
@@ -162,15 +166,17 @@ private slots:
         option.initFrom(&box);
         option.rect = QRect(QPoint(3, 5), size);
         const QRegion clip = QRegion(0, 0, size.width(), size.height() + 20).subtracted(QRegion(20, 2, 40, 30));
-        QImage expected = noise(size + QSize(10, 20), 2), actual = expected;
-        for (auto [image, style] : {std::pair<QImage *, QStyle *>{&expected, forms.baseStyle()}, {&actual, &forms}}) {
-            QPainter p(image);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.setClipRegion(clip);
-            style->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &p);
-            QCOMPARE(p.clipRegion(), clip);
+        for (const QWidget *widget : {static_cast<const QWidget *>(&box), static_cast<const QWidget *>(nullptr)}) {
+            QImage expected = noise(size + QSize(10, 20), 2), actual = expected;
+            for (auto [image, style] : {std::pair<QImage *, QStyle *>{&expected, forms.baseStyle()}, {&actual, &forms}}) {
+                QPainter p(image);
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                p.setClipRegion(clip);
+                style->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &p, widget);
+                QCOMPARE(p.clipRegion(), clip);
+            }
+            QCOMPARE(actual, expected);
         }
-        QCOMPARE(actual, expected);
     }
 
     void formsStyleDrawsTabPanelsAsTheDesktopStyle() {
