@@ -223,7 +223,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("a character the face lacks") << QStringLiteral("计算\U0001F600");
         QTest::newRow("a script shaped by the face's tables") << QStringLiteral("计算 عربي");
-        QTest::newRow("nothing beyond Latin to save") << QStringLiteral("Pfaudit 1.0");
+        QTest::newRow("Latin only, its font shared with a box") << QStringLiteral("Pfaudit 1.0");
     }
 
     void captionsTheFaceCannotShowKeepFallback() {
@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(rendered(&strip), rendered(&plain));
         if (QFontDatabase::hasFamily(QStringLiteral("AR PL SungtiL GB"))) QVERIFY(!hasFallback(strip.tabBar()));
 
-        strip.addKeyedTab(QStringLiteral("\U0001F600"), {});  // a character no face of its font has
+        strip.addKeyedTab(QStringLiteral("\U0001F600"), {});  // a character its own face lacks
         QVERIFY(hasFallback(strip.tabBar()));
     }
 
