@@ -1,6 +1,7 @@
 #include "estatecap/estcalc.h"
 
 #include "estatecap/fhb.h"
+#include "platform/fonts.h"
 #include "platform/forms/combobox.h"
 #include "platform/msgbox.h"
 #include "platform/numbers/general.h"
@@ -175,6 +176,7 @@ Estcalc::Estcalc(QWidget *parent) : QWidget(parent) {
     connect(Command4, &QPushButton::clicked, this, [this] { TotalCapacity(); });
     connect(Command5, &QPushButton::clicked, this, &Estcalc::aboutRequested);
     FillRatingList();
+    platform::useOwnFaceForCaptions(this);
 }
 
 QLabel *Estcalc::label(QWidget *parent, const QString &text, int l, int t, int w, int h, Qt::Alignment align) {

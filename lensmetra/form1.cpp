@@ -1,6 +1,7 @@
 #include "lensmetra/form1.h"
 
 #include "lensmetra/lens.h"
+#include "platform/fonts.h"
 #include "platform/forms/clicklabel.h"
 #include "platform/forms/keypress.h"
 #include "platform/forms/optionbutton.h"
@@ -104,6 +105,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
 
     Option[1]->setChecked(true);
     InitLensForm();
+    platform::useOwnFaceForCaptions(this);
 }
 
 QGroupBox *Form1::frame(const char *name, const QString &caption, int l, int t, int w, int h) {

@@ -163,6 +163,7 @@ frmPfaudit::frmPfaudit(QWidget *parent) : QWidget(parent) {
     connect(cmd退出, &QPushButton::clicked, this, [this] { cmd退出_Click(); });
 
     Form_Load();
+    platform::useOwnFaceForCaptions(this);
     opt工业用电->setFocus();  // the lowest tab index: the window's first focus
 }
 

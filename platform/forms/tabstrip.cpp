@@ -1,5 +1,7 @@
 #include "platform/forms/tabstrip.h"
 
+#include "platform/fonts.h"
+
 #include <QTabBar>
 
 namespace platform::forms {
@@ -14,6 +16,9 @@ void TabStrip::addKeyedTab(const QString &caption, const QString &key) {
     page->setProperty("key", key);
     // Pages stay empty and let the mouse through to nothing: the form's controls lie above.
     page->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QString captions = caption;
+    for (int i = 0; i < count(); ++i) captions += tabText(i);
+    platform::useOwnFaceForCaptions(tabBar(), captions);
     const QSignalBlocker blocker(this);  // adding the first tab is no user choice
     addTab(page, caption);
 }

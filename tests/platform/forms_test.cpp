@@ -1,19 +1,52 @@
 #include "platform/application.h"
+#include "platform/fonts.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/keypress.h"
 #include "platform/forms/optionbutton.h"
+#include "platform/forms/style.h"
 #include "platform/forms/tabstrip.h"
 #include "platform/testing/typing.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QStyleOption>
+#include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
 
 using namespace platform::forms;
 using namespace platform::testing;
+
+namespace {
+
+// A picture of noise, so that any difference in blending shows.
+QImage noise(QSize size, quint32 seed) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) line[x] = random.generate() | 0xff000000u;
+    }
+    return image;
+}
+
+QImage rendered(QWidget *w) {
+    QImage image = noise(w->size(), 1);
+    w->render(&image, {}, {}, QWidget::DrawChildren);
+    return image;
+}
+
+bool hasFallback(const QWidget *w) { return !(w->font().styleStrategy() & QFont::NoFontMerging); }
+
+}  // namespace
 
 class FormsTest : public QObject {
     Q_OBJECT
@@ -100,6 +133,125 @@ private slots:
         QTest::mouseClick(first, Qt::LeftButton);
         QVERIFY(first->isChecked());
         QCOMPARE(firstClicks.count(), 2);  // one click per selection, not two
+    }
+
+    void formsStyleDrawsGroupBoxesAsTheDesktopStyle_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("checkable");
+        QTest::newRow("short") << QSize(200, 13) << QString() << false;
+        QTest::newRow("one band") << QSize(300, 64) << QStringLiteral("单位面积法") << false;
+        QTest::newRow("a band and a row") << QSize(300, 65) << QStringLiteral("单位面积法") << false;
+        QTest::newRow("below the threads") << QSize(97, 96) << QString() << false;
+        QTest::newRow("checkable, no title") << QSize(240, 120) << QString() << true;
+        QTest::newRow("bands") << QSize(480, 480) << QStringLiteral("照明及家用电负荷") << false;
+        QTest::newRow("uneven bands") << QSize(459, 701) << QStringLiteral("小区公用设施用电容量") << false;
+    }
+
+    void formsStyleDrawsGroupBoxesAsTheDesktopStyle() {
+        QFETCH(QSize, size);
+        QFETCH(QString, title);
+        QFETCH(bool, checkable);
+        FormsStyle forms;
+        QGroupBox box(title);
+        box.setCheckable(checkable);
+        box.resize(size);
+        box.setStyle(forms.baseStyle());
+        const QImage desktop = rendered(&box);
+        box.setStyle(&forms);
+        QCOMPARE(rendered(&box), desktop);
+
+        // Through a clip of the painter's own, as a caller may set one.
+        QStyleOptionFrame option;
+        option.initFrom(&box);
+        option.rect = QRect(QPoint(3, 5), size);
+        const QRegion clip = QRegion(0, 0, size.width(), size.height() + 20).subtracted(QRegion(20, 2, 40, 30));
+        for (const QWidget *widget : {static_cast<const QWidget *>(&box), static_cast<const QWidget *>(nullptr)}) {
+            QImage expected = noise(size + QSize(10, 20), 2), actual = expected;
+            for (auto [image, style] : {std::pair<QImage *, QStyle *>{&expected, forms.baseStyle()}, {&actual, &forms}}) {
+                QPainter p(image);
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                p.setClipRegion(clip);
+                style->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &p, widget);
+                QCOMPARE(p.clipRegion(), clip);
+            }
+            QCOMPARE(actual, expected);
+        }
+    }
+
+    void formsStyleDrawsTabPanelsAsTheDesktopStyle() {
+        FormsStyle forms;
+        TabStrip strip;
+        strip.addKeyedTab(QStringLiteral("求镜头焦距"), {});
+        strip.addKeyedTab(QStringLiteral("求镜头视场"), {});
+        strip.resize(553, 321);
+        strip.setStyle(forms.baseStyle());
+        const QImage desktop = rendered(&strip);
+        strip.setStyle(&forms);
+        QCOMPARE(rendered(&strip), desktop);
+    }
+
+    void captionsKeepTheirGlyphsWithoutFallback() {
+        if (!QFontDatabase::hasFamily(QStringLiteral("AR PL SungtiL GB"))) QSKIP("needs the Sungti face");
+        QWidget window;
+        window.resize(400, 200);
+        auto *frame = new QGroupBox(QStringLiteral("单位指标法"), &window);
+        frame->setGeometry(0, 0, 300, 120);
+        auto *label = new QLabel(QStringLiteral("同时系数η"), frame);
+        label->setGeometry(10, 30, 120, 20);
+        auto *box = new QLineEdit(frame);
+        box->setGeometry(140, 30, 80, 20);
+        auto *button = new QPushButton(QStringLiteral("分项计算"), &window);
+        button->setGeometry(10, 160, 100, 30);
+        auto *combo = new ComboBox(&window);
+        combo->addItems({QStringLiteral("赤峰"), QStringLiteral("贵阳")});
+        combo->setGeometry(200, 160, 100, 24);
+        // Latin only, in a font no other widget uses: set up without fallback, it is set up once.
+        auto *title = new QLabel(QStringLiteral("Pfaudit"), &window);
+        title->setFont(platform::windowsFont(QStringLiteral("隶书"), 26));
+        title->setGeometry(120, 120, 200, 40);
+        const QImage before = rendered(&window);
+
+        platform::useOwnFaceForCaptions(&window);
+        for (QWidget *caption : std::initializer_list<QWidget *>{frame, label, button, title}) QVERIFY(!hasFallback(caption));
+        // What the user types may need another face.
+        for (QWidget *input : std::initializer_list<QWidget *>{box, combo}) QVERIFY(hasFallback(input));
+        QCOMPARE(rendered(&window), before);
+    }
+
+    void captionsTheFaceCannotShowKeepFallback_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a character the face lacks") << QStringLiteral("计算\U0001F600");
+        QTest::newRow("a script shaped by the face's tables") << QStringLiteral("计算 عربي");
+        QTest::newRow("Latin only, its font shared with a box") << QStringLiteral("Pfaudit 1.0");
+    }
+
+    void captionsTheFaceCannotShowKeepFallback() {
+        QFETCH(QString, text);
+        QWidget window;
+        auto *label = new QLabel(text, &window);
+        auto *own = new QLabel(text, &window);
+        own->setFont(platform::windowsFont(QStringLiteral("宋体"), 12));
+        auto *box = new QLineEdit(&window);  // the same font with the fallback: set up either way
+        box->setFont(own->font());
+        platform::useOwnFaceForCaptions(&window);
+        for (QWidget *w : std::initializer_list<QWidget *>{&window, label, own, box}) QVERIFY(hasFallback(w));
+    }
+
+    void tabStripCaptionsKeepTheirGlyphs() {
+        TabStrip strip;
+        QTabWidget plain;
+        for (const char16_t *caption : {u"求镜头焦距", u"求镜头视场"}) {
+            strip.addKeyedTab(QString::fromUtf16(caption), {});
+            plain.addTab(new QWidget, QString::fromUtf16(caption));
+        }
+        strip.resize(400, 200);
+        plain.resize(400, 200);
+        QCOMPARE(rendered(&strip), rendered(&plain));
+        if (QFontDatabase::hasFamily(QStringLiteral("AR PL SungtiL GB"))) QVERIFY(!hasFallback(strip.tabBar()));
+
+        strip.addKeyedTab(QStringLiteral("\U0001F600"), {});  // a character its own face lacks
+        QVERIFY(hasFallback(strip.tabBar()));
     }
 
     void tabStripReportsKeys() {
